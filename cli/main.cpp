@@ -1,0 +1,34 @@
+// potoran-cli: the game engine without windows, for tools and tests.
+// Exit status: 0 success, 2 bad input (one line on stderr, nothing on stdout).
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "cli/commands.h"
+#include "cli/position_setup.h"
+
+int main(int argc, char** argv) {
+  using namespace potoran::cli;
+  CLI::App app{"ぽとらん engine tool"};
+  app.require_subcommand(1);
+  Runner run;
+  AddPositionCommand(app, run);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    return 0;
+  } catch (const CLI::CallForAllHelp&) {
+    std::cout << app.help("", CLI::AppFormatMode::All);
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "potoran-cli: " << e.what() << '\n';
+    return 2;
+  }
+  try {
+    if (run) run();
+  } catch (const UsageError& e) {
+    std::cerr << "potoran-cli: " << e.message << '\n';
+    return 2;
+  }
+  return 0;
+}

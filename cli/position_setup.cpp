@@ -1,0 +1,60 @@
+#include "cli/position_setup.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+
+namespace potoran::cli {
+
+void AddPositionOptions(CLI::App& command, PositionOptions& options) {
+  command.add_option("--moves", options.moves, "comma-separated columns, e.g. 0,1,-1");
+  command.add_option("--gap", options.gap, "gap mode (two empty columns beyond the outermost boxes)")
+      ->check(CLI::IsMember({"on", "off"}));
+}
+
+std::vector<int> ParseMoves(const std::string& list) {
+  std::vector<int> columns;
+  if (list.empty()) return columns;
+  std::size_t start = 0;
+  for (int n = 1;; ++n) {
+    const std::size_t end = list.find(',', start);
+    const std::string item = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    int value = 0;
+    const char* first = item.data();
+    const char* last = item.data() + item.size();
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    if (item.empty() || ec != std::errc() || ptr != last)
+      throw UsageError{"move " + std::to_string(n) + ": '" + item + "' is not a whole number"};
+    columns.push_back(value);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return columns;
+}
+
+void ReplayMoves(Game& game, const std::vector<int>& columns) {
+  game.sente = kHuman;
+  game.gote = kHuman;
+  game.StartGame({.openingBox = false, .exchangeSeats = false});
+  int n = 0;
+  for (int col : columns) {
+    ++n;
+    const std::string where = "move " + std::to_string(n) + ": ";
+    if (n > kMaxMoves) throw UsageError{where + "the record holds at most " + std::to_string(kMaxMoves) + " moves"};
+    if (!game.inPlay)
+      throw UsageError{where + (game.Winner() != 0 ? "the game has already been won" : "the game has already ended")};
+    if (col < game.leftCol || col > game.rightCol)
+      throw UsageError{where + "column " + std::to_string(col) + " is outside the playable range " +
+                       std::to_string(game.leftCol) + ".." + std::to_string(game.rightCol)};
+    if (!game.PlayMove(col))
+      throw UsageError{where + "column " + std::to_string(col) + " would reach beyond the board's storage"};
+  }
+}
+
+void SetUpPosition(Game& game, const PositionOptions& options) {
+  const std::vector<int> columns = ParseMoves(options.moves);
+  game.StartUp();
+  game.splitable = options.gap == "on";
+  ReplayMoves(game, columns);
+}
+
+}  // namespace potoran::cli

@@ -1,0 +1,42 @@
+#pragma once
+// Setting up a position for the tool's subcommands: the options every
+// position-taking subcommand shares, and the replay of a move list onto a
+// fresh game, exactly as opening a record does.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+
+namespace CLI {
+class App;
+}
+
+namespace potoran::cli {
+
+struct PositionOptions {
+  std::string moves;       // comma-separated columns
+  std::string gap = "on";  // on | off
+};
+
+// Adds --moves and --gap to a subcommand.
+void AddPositionOptions(CLI::App& command, PositionOptions& options);
+
+// A failure that ends the tool with exit status 2 and this line on stderr.
+struct UsageError {
+  std::string message;
+};
+
+// Parses "0,1,-1" into columns; empty means no moves. Throws UsageError naming
+// the move number of an item that is not a whole number.
+std::vector<int> ParseMoves(const std::string& list);
+
+// A fresh game without the opening box and without exchanging the seats, then
+// every move in order. Throws UsageError naming the move number and the
+// problem when a move cannot be played.
+void ReplayMoves(Game& game, const std::vector<int>& columns);
+
+// ParseMoves and ReplayMoves with the gap setting of the options.
+void SetUpPosition(Game& game, const PositionOptions& options);
+
+}  // namespace potoran::cli

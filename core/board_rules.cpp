@@ -1,0 +1,97 @@
+// The board rules that are not on the hot path: the line table, the widening of
+// real moves, the storage policy and the height statistics.
+#include "core/game.h"
+
+namespace potoran {
+
+// The three other cells of every line of four through a tested cell. Lines
+// that reach no row below the tested cell come first, so MakesFour can stop
+// early near the ground. Row 13 stays zero and is never used.
+void Game::FillLineTable() {
+  static constexpr std::int16_t kLines[13][6] = {
+      {+3, 0, +2, 0, +1, 0},    {+2, 0, +1, 0, -1, 0},    {+1, 0, -1, 0, -2, 0},
+      {-1, 0, -2, 0, -3, 0},    {-3, +3, -2, +2, -1, +1}, {+3, +3, +2, +2, +1, +1},
+      {-2, +2, -1, +1, +1, -1}, {+2, +2, +1, +1, -1, -1}, {-1, +1, +1, -1, +2, -2},
+      {+1, +1, -1, -1, -2, -2}, {+1, -1, +2, -2, +3, -3}, {-1, -1, -2, -2, -3, -3},
+      {0, -1, 0, -2, 0, -3},
+  };
+  for (int r = 0; r < 13; ++r)
+    for (int k = 0; k < 6; ++k) lineTable[r][k] = kLines[r][k];
+  for (int k = 0; k < 6; ++k) lineTable[13][k] = 0;
+}
+
+Bounds Game::WidenedBounds(int col) const {
+  int l = leftCol, r = rightCol;
+  if (splitable) {
+    if (col == r - 1) ++r;
+    else if (col == l + 1) --l;
+  }
+  if (col == r) r += splitable ? 2 : 1;
+  if (col == l) l -= splitable ? 2 : 1;
+  return {l, r};
+}
+
+// A real move: widens the range when col lies at (or, in gap mode, next to) its
+// edge, creating the hidden pointers of the new columns.
+void Game::WidenBounds(int col) {
+  if (splitable) {
+    if (col == rightCol - 1) {
+      ++rightCol;
+      hooks().CreatePointer(rightCol);
+    } else if (col == leftCol + 1) {
+      --leftCol;
+      hooks().CreatePointer(leftCol);
+    }
+  }
+  if (col == rightCol) {
+    ++rightCol;
+    hooks().CreatePointer(col + 1);
+    if (splitable) {
+      hooks().CreatePointer(col + 2);
+      ++rightCol;
+    }
+  }
+  if (col == leftCol) {
+    --leftCol;
+    hooks().CreatePointer(col - 1);
+    if (splitable) {
+      hooks().CreatePointer(col - 2);
+      --leftCol;
+    }
+  }
+  pickedCol = static_cast<std::int16_t>(col);
+}
+
+bool Game::IsPlayable(int col) const {
+  if (col < leftCol || col > rightCol) return false;
+  if (StackHeight(col) > kTopRow) return false;
+  const Bounds b = WidenedBounds(col);
+  return b.left >= kLeftmostCol && b.right <= kRightmostCol;
+}
+
+// The tallest stack of the range. runnerUp lags two records behind: it takes
+// the record before the previous one each time a new record is met.
+int Game::MaxHeight() {
+  int m = 0, a = 0;
+  for (int c = leftCol; c <= rightCol; ++c) {
+    const int s = StackHeight(c);
+    if (s > m) {
+      runnerUp = static_cast<std::int16_t>(a);
+      a = m;
+      m = s;
+    }
+  }
+  return m;
+}
+
+// The sum of the stacks divided by one less than the number of columns. While
+// the range is column 0 alone there is nothing to divide by; the answer is then
+// the height of column 0.
+double Game::AverageHeight() const {
+  int sum = 0;
+  for (int c = leftCol; c <= rightCol; ++c) sum += StackHeight(c);
+  const int span = rightCol - leftCol;
+  return span == 0 ? static_cast<double>(sum) : static_cast<double>(sum) / span;
+}
+
+}  // namespace potoran

@@ -1,0 +1,71 @@
+#pragma once
+// The innermost rules of the board: gravity and the four-in-a-row test. They run
+// many thousands of times per computer move, so they live here to be inlined,
+// work on the fixed tables in place and allocate nothing.
+// Included at the end of game.h; do not include directly.
+
+namespace potoran {
+
+// The first empty height of col: its number of boxes and the height of its
+// landing cell.
+inline int Game::StackHeight(int col) const {
+  int h = 0;
+  while (board.at(col, h) != 0) ++h;
+  return h;
+}
+
+// Whether the value in (col, h) forms four in a row with three cells of one
+// line of lineTable. It compares with whatever the cell holds, so four empty
+// cells in a line count too: callers first put a box there. Below height 3 the
+// lines that would reach under the ground are skipped.
+inline bool Game::MakesFour(int col, int h) const {
+  const Cell v = board.at(col, h);
+  const int last = h < 3 ? 2 * h + 5 : 12;
+  for (int r = 0; r <= last; ++r) {
+    const std::int16_t* d = lineTable[r];
+    if (board.at(col + d[0], h + d[1]) == v && board.at(col + d[2], h + d[3]) == v &&
+        board.at(col + d[4], h + d[5]) == v)
+      return true;
+  }
+  return false;
+}
+
+// Immediate wins of p over the range and one column beyond each end: a winning
+// landing cell counts one, and one more when the cell above it wins too. Sets
+// winCol to the rightmost winning column; leaves the board as found.
+inline int Game::CountReach(int p) {
+  int count = 0;
+  for (int c = leftCol - 1; c <= rightCol + 1; ++c) {
+    const int h = StackHeight(c);
+    Cell& landing = board.at(c, h);
+    landing = static_cast<Cell>(p);
+    if (MakesFour(c, h)) {
+      ++count;
+      winCol = static_cast<std::int16_t>(c);
+      landing = 0;
+      Cell& above = board.at(c, h + 1);
+      above = static_cast<Cell>(p);
+      if (MakesFour(c, h + 1)) ++count;
+      above = 0;
+    }
+    landing = 0;
+  }
+  return count > 2 ? 2 : count;
+}
+
+// The widening a trial box in col makes; each side is decided from the old
+// bounds. Searches undo it by restoring the bounds they saved.
+inline void Game::TrialWiden(int col) {
+  const int l = leftCol, r = rightCol;
+  if (splitable) {
+    if (col == r) rightCol = static_cast<std::int16_t>(r + 2);
+    else if (col == r - 1) rightCol = static_cast<std::int16_t>(r + 1);
+    if (col == l) leftCol = static_cast<std::int16_t>(l - 2);
+    else if (col == l + 1) leftCol = static_cast<std::int16_t>(l - 1);
+  } else {
+    if (col == r) rightCol = static_cast<std::int16_t>(r + 1);
+    if (col == l) leftCol = static_cast<std::int16_t>(l - 1);
+  }
+}
+
+}  // namespace potoran

@@ -1,0 +1,173 @@
+#pragma once
+// The state of one program run: the board and its range, the threat map, the
+// seats and settings, the move record, the results, and the registers and memo
+// of the searches. Every engine operation works on one Game object; there are
+// no globals, so tests may create as many games as they like.
+//
+// The board rules (board_rules.h), the threat map (threat_map.cpp) and the
+// course of a game (game_flow.cpp) are members; the searches and the computer
+// players are free functions over a Game in search/ and players/.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/grid.h"
+#include "core/hooks.h"
+#include "core/random_source.h"
+#include "core/storage_limits.h"
+
+namespace potoran {
+
+struct MemoTable;  // search/memo_table.h
+
+// Seat kinds.
+enum SeatKind : int { kHuman = 0, kWeak = 1, kMedium = 2, kStrong = 3 };
+extern const char* const levelNames[4];  // "人間", "弱", "中", "強"
+
+// Threat-map marks.
+enum Mark : std::uint8_t {
+  kMarkNone = 0,
+  // 1, 2: threat mark of player 1, 2; 4, 5: stacked mark (player + 3).
+  kMarkShared = 3,
+  kMarkOccupied = 6,
+  kMarkDead = 8,
+};
+
+// The human's results over all games, kept in the statistics file.
+struct Results {
+  std::int16_t winNum1 = 0, winNum2 = 0, winNum3 = 0;
+  std::int16_t lostNum1 = 0, lostNum2 = 0, lostNum3 = 0;
+  std::int16_t rWin = 0;   // longest winning streak
+  std::int16_t rLost = 0;  // longest losing streak
+  bool NowWin = false;     // the current streak is a winning one
+  std::int16_t NowNum = 0; // its length
+  std::int16_t sW = 0, sL = 0;  // carried through the file, changed by no game
+  bool operator==(const Results&) const = default;
+};
+
+// Where the bounds would stand after WidenBounds(col).
+struct Bounds {
+  int left;
+  int right;
+};
+
+struct StartOptions {
+  bool openingBox = true;     // a computer first seat drops its box in column 0
+  bool exchangeSeats = true;  // with randomFirst, exchange the seats at random
+};
+
+inline constexpr int kDoubleListSize = 21;
+inline constexpr std::int16_t kListEnd = 100;  // closes doubleList
+
+class Game {
+ public:
+  // hooks and random may be null: the game then uses do-nothing hooks and a
+  // clock-seeded generator of its own. Neither is owned.
+  explicit Game(Hooks* hooks = nullptr, RandomSource* random = nullptr);
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // ---- Board and rules (board_rules.h / board_rules.cpp) ----
+  Grid<Cell> board;
+  std::int16_t lineTable[14][6] = {};
+  std::int16_t leftCol = 0, rightCol = 0;
+  std::int16_t winCol = 0;     // column of the last winning landing cell found
+  std::int16_t runnerUp = 0;   // lagging record of MaxHeight
+  std::int16_t pickedCol = 0;  // the column a human chose for the next move
+
+  void FillLineTable();
+  int StackHeight(int col) const;
+  bool MakesFour(int col, int h) const;
+  int CountReach(int p);
+  void TrialWiden(int col);
+  void WidenBounds(int col);
+  int MaxHeight();
+  double AverageHeight() const;
+
+  // The range WidenBounds(col) would leave, without changing anything.
+  Bounds WidenedBounds(int col) const;
+  // Whether a real box may go into col now: inside the range, below the top
+  // row, and not widening the range past the storage. Every real move (clicks,
+  // computer choices, records, the tool) passes this one test.
+  bool IsPlayable(int col) const;
+
+  // ---- Threat map (threat_map.cpp) ----
+  Grid<std::uint8_t> threatMap;
+  int UpdateThreats(int col, int h, int p);
+  void SpreadDeadCells();
+  int ThreatScore(int p);
+  void RebuildThreats();
+
+  // ---- Seats, settings, game in progress (game_flow.cpp) ----
+  std::int16_t sente = kHuman;
+  std::int16_t gote = kStrong;
+  bool randomFirst = true;
+  bool splitable = true;
+  bool showReach = true;
+  bool cancel = false;
+
+  std::int16_t moveNo = 1;
+  std::array<std::int16_t, kMaxMoves + 1> moveCols = {};
+  bool inPlay = false;
+  bool busy = false;
+  std::array<bool, 3> reachShown = {};  // indexed by player code 1, 2
+  bool autoPlay = false;
+
+  Results results;
+
+  // The start-up steps that belong to the engine: the line table, the memo
+  // cursors, the defaults. The window runs the new-game command after it.
+  void StartUp();
+  void StartGame(StartOptions options = {});
+  void PlaceBox(int p, int col);
+  // Ends the game; with hasWinner false (the move record is full) no face
+  // reacts and no result is tallied by the caller.
+  void EndGame(bool hasWinner = true);
+  void RecordResult(int w, int l);
+
+  // The new-game command once its dialog has closed: the dialog has set the
+  // seats, the settings and cancel.
+  void NewGameCommand();
+  void RetryCommand();
+
+  // "Placing a column" for the side to move: WidenBounds, moveCols, PlaceBox.
+  // Refuses (returns false, changes nothing) a column that IsPlayable rejects
+  // or a move when no game is in play.
+  bool PlayMove(int col);
+
+  // Player to move by the move number: 1 when odd, 2 when even.
+  int SideToMove() const { return moveNo % 2 == 1 ? 1 : 2; }
+  // The winner of a finished game (0 while in play or when nobody won).
+  int Winner() const { return winner_; }
+  // The move-list line of move n in column col.
+  static std::string MoveListEntry(int n, int col);
+  std::string StatusText() const;
+
+  // ---- Search registers (search/) ----
+  std::int16_t replyCol = 0;
+  std::array<std::int16_t, kDoubleListSize> doubleList = {};
+  std::int16_t searchDepth = 0;
+  std::unique_ptr<MemoTable> memo;  // allocated once, never cleared by a new game
+
+  // ---- Services ----
+  Hooks& hooks() { return *hooks_; }
+  RandomSource& random() { return *random_; }
+  void SetHooks(Hooks* h) { hooks_ = h ? h : &noHooks_; }
+  void SetRandom(RandomSource* r) { random_ = r ? r : ownRandom_.get(); }
+
+ private:
+  void ClearThreatMap();
+  void MarkDeadFrom(int col, int h);
+
+  Hooks noHooks_;
+  std::unique_ptr<RandomSource> ownRandom_;
+  Hooks* hooks_;
+  RandomSource* random_;
+  int winner_ = 0;
+};
+
+}  // namespace potoran
+
+#include "core/board_rules.h"

@@ -1,0 +1,186 @@
+// The course of a game: start-up, starting a game, applying a move, the end of
+// a game and its result, and the new-game and retry commands.
+#include <string>
+
+#include "core/game.h"
+#include "search/memo_table.h"
+
+namespace potoran {
+
+const char* const levelNames[4] = {"人間", "弱", "中", "強"};
+
+Game::Game(Hooks* hooks, RandomSource* random)
+    : memo(std::make_unique<MemoTable>()),
+      ownRandom_(std::make_unique<TwisterRandom>()),
+      hooks_(hooks ? hooks : &noHooks_),
+      random_(random ? random : ownRandom_.get()) {
+  FillLineTable();
+  memo->ResetCursors();
+}
+
+Game::~Game() = default;
+
+void Game::StartUp() {
+  FillLineTable();
+  memo->ResetCursors();
+  randomFirst = true;
+  splitable = true;
+  showReach = true;
+}
+
+std::string Game::MoveListEntry(int n, int col) {
+  // 目, an ideographic space and two ordinary spaces between number and column.
+  return "第" + std::to_string(n) + "目\u3000  " + std::to_string(col);
+}
+
+std::string Game::StatusText() const {
+  return std::string("   ") + "    先手: " + levelNames[sente] + "    後手: " + levelNames[gote];
+}
+
+void Game::StartGame(StartOptions options) {
+  Hooks& ui = hooks();
+  if (rightCol != leftCol) {
+    for (int c = leftCol; c <= -1; ++c) ui.DestroyPointer(c);
+    for (int c = 1; c <= rightCol; ++c) ui.DestroyPointer(c);
+  }
+  leftCol = 0;
+  rightCol = 0;
+  moveNo = 1;
+  ui.SetMoveNumber(1);
+  board.Fill(0);
+  ClearThreatMap();
+  winner_ = 0;
+  if (options.exchangeSeats && randomFirst && random().Next() < 0.7f) std::swap(sente, gote);
+  ui.SetUndoEnabled(false);
+  ui.ClearView();
+  ui.SetTurnLabel(1);
+  pickedCol = 0;
+  inPlay = true;
+  ui.SetDecoyVisible(false);
+  reachShown[1] = reachShown[2] = false;
+  ui.SetReachLabel(1, false);
+  ui.SetReachLabel(2, false);
+  ui.SetRetryVisible(false);
+  ui.ClearHistory();
+  if (options.openingBox && sente != kHuman) {
+    WidenBounds(0);
+    moveCols[1] = 0;
+    PlaceBox(1, 0);
+  }
+  ui.ShowPointers();
+  if (sente != kHuman && gote != kHuman) {
+    ui.SetAutoPlayImages(true, autoPlay);
+  } else {
+    autoPlay = false;
+    ui.SetAutoPlayImages(false, false);
+  }
+  ui.SetStatusText(StatusText());
+  ui.FaceCtrl(kFaceGreeting);
+  ui.SetProgressWidth(0);
+  ui.SetHistoryEnabled(false);
+}
+
+void Game::PlaceBox(int p, int col) {
+  Hooks& ui = hooks();
+  ui.AddHistoryEntry(MoveListEntry(moveNo, col));
+  const int h = StackHeight(col);
+  const int pc = moveCols[moveNo - 1];
+  ui.UnmarkMove(pc, StackHeight(pc) - 1);
+  board.at(col, h) = static_cast<Cell>(p);
+  threatMap.at(col, h) = kMarkOccupied;
+  UpdateThreats(col, h, p);
+  SpreadDeadCells();
+  ui.MarkMove(col, h);
+  ui.DrawBox(col, h, p);
+  ui.RefreshView();
+
+  if (MakesFour(col, h)) {
+    ui.HidePointers();
+    autoPlay = false;
+    ui.SetAutoPlayImages(false, false);
+    winner_ = p;
+    EndGame();
+    if (p == 1) RecordResult(sente, gote);
+    else RecordResult(gote, sente);
+    ui.ShowMessage(p == 1 ? "先手の勝利!" : "後手の勝利!");
+    return;
+  }
+  if (moveNo >= kMaxMoves) {
+    // The record holds 200 moves: the game ends here without a winner and
+    // without a result. moveNo stays at the last move, as after a win.
+    ui.HidePointers();
+    autoPlay = false;
+    ui.SetAutoPlayImages(false, false);
+    EndGame(false);
+    ui.ShowMessage("200手に達しました。引き分けです。");
+    return;
+  }
+  ++moveNo;
+  ui.SetMoveNumber(moveNo);
+  ui.SetTurnLabel(p == 1 ? 2 : 1);
+}
+
+void Game::EndGame(bool hasWinner) {
+  Hooks& ui = hooks();
+  inPlay = false;
+  ui.SetRetryVisible(true);
+  reachShown[1] = reachShown[2] = false;
+  ui.SetReachLabel(1, false);
+  ui.SetReachLabel(2, false);
+  ui.SetUndoEnabled(false);
+  ui.HidePointers();
+  if (moveNo == 50) ui.SetDecoyVisible(true);
+  ui.SetHistoryEnabled(true);
+  if (!hasWinner) return;
+
+  const bool firstWon = moveNo % 2 == 1;
+  if (sente != kHuman && gote != kHuman) {
+    const int w = firstWon ? sente : gote;
+    ui.ShowHistoryFrame();
+    ui.SetFaceWords("第" + std::to_string(moveNo) + "手\r" + levelNames[w] + "の勝ち");
+  } else if (sente != kHuman || gote != kHuman) {
+    const bool computerWon = firstWon ? sente != kHuman : gote != kHuman;
+    ui.FaceCtrl(computerWon ? kFaceComputerWon : kFaceComputerLost);
+  }
+}
+
+void Game::RecordResult(int w, int l) {
+  Results& r = results;
+  if (w != kHuman) {
+    if (l != kHuman) return;
+    if (w == 1) ++r.lostNum1;
+    else if (w == 2) ++r.lostNum2;
+    else if (w == 3) ++r.lostNum3;
+    r.NowNum = r.NowWin ? 1 : static_cast<std::int16_t>(r.NowNum + 1);
+    if (r.rLost < r.NowNum) r.rLost = r.NowNum;
+    r.NowWin = false;
+  } else {
+    if (l == 1) ++r.winNum1;
+    else if (l == 2) ++r.winNum2;
+    else if (l == 3) ++r.winNum3;
+    r.NowNum = r.NowWin ? static_cast<std::int16_t>(r.NowNum + 1) : 1;
+    if (r.rWin < r.NowNum) r.rWin = r.NowNum;
+    r.NowWin = true;
+  }
+}
+
+void Game::NewGameCommand() {
+  if (!cancel) {
+    random().ReseedFromClock();
+    StartGame();
+  }
+  busy = false;
+}
+
+void Game::RetryCommand() { StartGame(); }
+
+bool Game::PlayMove(int col) {
+  if (!inPlay || !IsPlayable(col)) return false;
+  const int p = SideToMove();
+  WidenBounds(col);
+  moveCols[moveNo] = static_cast<std::int16_t>(col);
+  PlaceBox(p, col);
+  return true;
+}
+
+}  // namespace potoran

@@ -1,0 +1,40 @@
+#pragma once
+// A fixed table of cells addressed by (column, height), with the storage margin
+// of storage_limits.h around the playable area. Nothing here allocates.
+#include <array>
+#include <cassert>
+#include <cstring>
+
+#include "core/storage_limits.h"
+
+namespace potoran {
+
+template <typename T>
+class Grid {
+ public:
+  Grid() { Fill(0); }
+
+  T& at(int col, int h) {
+    assert(InStorage(col, h));
+    return cells_[Index(col, h)];
+  }
+  T at(int col, int h) const {
+    assert(InStorage(col, h));
+    return cells_[Index(col, h)];
+  }
+
+  static constexpr bool InStorage(int col, int h) {
+    return col >= kStoreMinCol && col <= kStoreMaxCol && h >= kStoreMinRow && h <= kStoreMaxRow;
+  }
+
+  void Fill(T v) { cells_.fill(v); }
+  bool operator==(const Grid& o) const { return cells_ == o.cells_; }
+
+ private:
+  static constexpr int Index(int col, int h) {
+    return (h - kStoreMinRow) * kStoreCols + (col - kStoreMinCol);
+  }
+  std::array<T, static_cast<std::size_t>(kStoreRows) * kStoreCols> cells_;
+};
+
+}  // namespace potoran

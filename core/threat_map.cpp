@@ -1,0 +1,156 @@
+// The threat map: what the boxes placed so far mean for the future. Every real
+// move extends it (PlaceBox), undo rebuilds it, and the strong player scores it
+// and measures trial boxes against it.
+#include "core/game.h"
+
+namespace potoran {
+
+namespace {
+// The 19 cells UpdateThreats visits around a box: column by column from left to
+// right, the columns to the left from top to bottom, those to the right from
+// bottom to top. The box's own column is visited only at the box itself.
+constexpr int kVisit[19][2] = {
+    {-3, +3}, {-3, 0}, {-3, -3}, {-2, +2}, {-2, 0}, {-2, -2}, {-1, +1},
+    {-1, 0},  {-1, -1}, {0, 0},  {+1, -1}, {+1, 0}, {+1, +1}, {+2, -2},
+    {+2, 0},  {+2, +2}, {+3, -3}, {+3, 0}, {+3, +3},
+};
+}  // namespace
+
+void Game::ClearThreatMap() { threatMap.Fill(kMarkNone); }
+
+// Marks (col, h) and every cell above it up to the top row dead.
+void Game::MarkDeadFrom(int col, int h) {
+  for (int y = h; y <= kTopRow; ++y) threatMap.at(col, y) = kMarkDead;
+}
+
+// Marks the winning cells of p that the box of p at (col, h) takes part in.
+// The result is that of the last visited cell that was examined (not a sum):
+// base (−1 when the cell above the box carries p's mark, else 0) for a cell that
+// does not win, and base + 1, + 3, + 4 or + 6 for one that does.
+int Game::UpdateThreats(int col, int h, int p) {
+  const int a = 3 - p;
+  const auto own = static_cast<std::uint8_t>(p);
+  const auto stacked = static_cast<std::uint8_t>(p + 3);
+  int r = 0;
+  for (const auto& d : kVisit) {
+    const int x = col + d[0];
+    const int y = h + d[1];
+    const int e = threatMap.at(x, y);
+    if (!(e == 0 || e == a || e == a + 3) || y < 0 || board.at(x, y) != 0) continue;
+
+    board.at(x, y) = static_cast<Cell>(p);
+    const int base = threatMap.at(col, h + 1) == own ? -1 : 0;
+    r = base;
+    if (MakesFour(x, y)) {
+      int mark = e + p;
+      if (mark == 6) mark = kMarkShared;
+      threatMap.at(x, y) = static_cast<std::uint8_t>(mark);
+      const int o = base + 1 + (e == a + 3 ? 3 : 0);
+      const std::uint8_t below = threatMap.at(x, y - 1);
+      const std::uint8_t above = threatMap.at(x, y + 1);
+      if (mark == p) {
+        if (below == own) {
+          threatMap.at(x, y - 1) = stacked;
+          threatMap.at(x, -1) = stacked;
+          MarkDeadFrom(x, y);
+          r = o + 3;
+        } else if (above == own || above == kMarkShared) {
+          threatMap.at(x, y) = stacked;
+          threatMap.at(x, -1) = stacked;
+          MarkDeadFrom(x, y + 1);
+          r = o + 3;
+        } else if (above == stacked) {
+          threatMap.at(x, y) = stacked;
+          MarkDeadFrom(x, y + 1);
+          r = o + 3;
+        } else {
+          r = o;
+        }
+      } else {  // shared
+        if (below == own) {
+          threatMap.at(x, y - 1) = stacked;
+          threatMap.at(x, -1) = stacked;
+          MarkDeadFrom(x, y);
+          r = o + 2;
+        } else {
+          MarkDeadFrom(x, y + 1);
+          r = o;
+        }
+      }
+    }
+    board.at(x, y) = 0;
+  }
+  return r;
+}
+
+// Between two dead columns at most four apart, every empty cell above both
+// lines that rise one row per column from the two dead zones becomes dead.
+void Game::SpreadDeadCells() {
+  auto highestLive = [this](int c) {
+    int y = kTopRow - 1;
+    while (threatMap.at(c, y) == kMarkDead) --y;
+    return y;
+  };
+  for (int i = leftCol; i <= rightCol - 1; ++i) {
+    if (threatMap.at(i, kTopRow) != kMarkDead || threatMap.at(i + 1, kTopRow) == kMarkDead) continue;
+    for (int j = 2; j <= 4; ++j) {
+      if (threatMap.at(i + j, kTopRow) != kMarkDead) continue;
+      const int a = highestLive(i);
+      const int b = highestLive(i + j);
+      for (int k = 1; k <= j; ++k)
+        for (int l = kTopRow; l > a + k && l > b + j - k; --l)
+          if (board.at(i + k, l) == 0) threatMap.at(i + k, l) = kMarkDead;
+    }
+  }
+}
+
+// Scores p's marks against the opponent's, column by column from the landing
+// cell up to (not including) the height of the tallest stack. Own marks weigh
+// heavily up to the first opponent mark and lightly above it; a dead cell ends
+// the column.
+int Game::ThreatScore(int p) {
+  const int a = 3 - p;
+  const int top = MaxHeight();
+  int sum = 0;
+  for (int j = leftCol; j <= rightCol; ++j) {
+    bool strong = true;
+    for (int i = StackHeight(j); i != top && threatMap.at(j, i) != kMarkDead; ++i) {
+      const int m = threatMap.at(j, i);
+      if (strong) {
+        if (m == p) sum += 3;
+        else if (m == p + 3) sum += 9;
+        else if (m == a) { sum -= 2; strong = false; }
+        else if (m == a + 3) { sum -= 8; strong = false; }
+      } else {
+        if (m == p) sum += 1;
+        else if (m == p + 3) sum += 4;
+        else if (m == a) sum -= 1;
+        else if (m == a + 3) sum -= 3;
+      }
+    }
+  }
+  return sum;
+}
+
+// Brings the map back in line with the board after undo: clears the marks up to
+// the tallest stack and replays the boxes column by column, ground up (not in
+// move order, and without the occupied marks).
+void Game::RebuildThreats() {
+  for (int j = leftCol; j <= rightCol; ++j) {
+    const int m = MaxHeight();
+    for (int i = 0; i <= m; ++i) {
+      if (board.at(j, i) == 0) hooks().EraseCell(j, i);
+      threatMap.at(j, i) = kMarkNone;
+    }
+    threatMap.at(j, kTopRow) = kMarkNone;
+  }
+  for (int j = leftCol + 1; j <= rightCol - 1; ++j)
+    for (int i = 0; i <= MaxHeight() - 1; ++i) {
+      const int q = board.at(j, i);
+      if (q != 0) UpdateThreats(j, i, q);
+    }
+  SpreadDeadCells();
+  hooks().RefreshView();
+}
+
+}  // namespace potoran

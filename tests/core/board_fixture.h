@@ -1,0 +1,32 @@
+#pragma once
+// Small boards drawn in a test: rows of digits, the top row first, the bottom
+// row (height 0) last; the first character of each row is column `left`.
+// '.' or '0' is empty, '1' and '2' are boxes.
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+
+namespace potoran::testing {
+
+inline void DrawBoard(Game& g, int left, const std::vector<std::string>& rows) {
+  const int n = static_cast<int>(rows.size());
+  for (int r = 0; r < n; ++r) {
+    const int h = n - 1 - r;
+    for (int i = 0; i < static_cast<int>(rows[r].size()); ++i) {
+      const char ch = rows[r][i];
+      g.board.at(left + i, h) = static_cast<Cell>(ch == '1' ? 1 : ch == '2' ? 2 : 0);
+    }
+  }
+}
+
+// A game whose range is [left, right], with the given boxes and nothing else.
+inline void SetPosition(Game& g, int left, int right, const std::vector<std::string>& rows) {
+  g.board.Fill(0);
+  g.threatMap.Fill(0);
+  g.leftCol = static_cast<std::int16_t>(left);
+  g.rightCol = static_cast<std::int16_t>(right);
+  DrawBoard(g, left, rows);
+}
+
+}  // namespace potoran::testing
