@@ -1,0 +1,20 @@
+#pragma once
+// The computer's judgement at a human's service: the advised column, and the
+// immediate-win check for the side to move. Neither changes the game.
+#include <string>
+
+#include "core/game.h"
+
+namespace potoran {
+
+// Advice: hides the pointers, asks the strong player for the side to move,
+// shows only that column's pointer, clears busy. Returns the column.
+int AdviseMove(Game& game);
+
+// The immediate-win check for the side to move: returns the message text
+// ("勝てます", "敵リーチ", "詰みます", "敵の即詰みあり" or "ありません"); the
+// menu command shows it with the title kCheckTitle.
+std::string ImmediateWinCheck(Game& game);
+inline constexpr const char* kCheckTitle = "即詰みチェック結果";
+
+}  // namespace potoran
