@@ -11,9 +11,10 @@ namespace potoran {
 // shows only that column's pointer, clears busy. Returns the column.
 int AdviseMove(Game& game);
 
-// The immediate-win check for the side to move: returns the message text
-// ("勝てます", "敵リーチ", "詰みます", "敵の即詰みあり" or "ありません"); the
-// menu command shows it with the title kCheckTitle.
+// The immediate-win check for the side to move: shows its finding through
+// ShowMessage with the title kCheckTitle, in the order of the check's steps,
+// and returns the text ("勝てます", "敵リーチ", "詰みます", "敵の即詰みあり" or
+// "ありません").
 std::string ImmediateWinCheck(Game& game);
 inline constexpr const char* kCheckTitle = "即詰みチェック結果";
 
