@@ -19,6 +19,7 @@ inline int Game::StackHeight(int col) const {
 // cells in a line count too: callers first put a box there. Below height 3 the
 // lines that would reach under the ground are skipped.
 inline bool Game::MakesFour(int col, int h) const {
+  ++stats.makesFourCalls;
   const Cell v = board.at(col, h);
   const int last = h < 3 ? 2 * h + 5 : 12;
   for (int r = 0; r <= last; ++r) {

@@ -58,6 +58,12 @@ struct StartOptions {
 };
 
 inline constexpr int kDoubleListSize = 21;
+
+// Work counters of the searches; the engine tool's bench reports them.
+struct SearchStats {
+  std::uint64_t forcedWinCalls = 0;  // SearchForcedWin
+  std::uint64_t makesFourCalls = 0;  // MakesFour
+};
 inline constexpr std::int16_t kListEnd = 100;  // closes doubleList
 
 class Game {
@@ -150,6 +156,7 @@ class Game {
   std::array<std::int16_t, kDoubleListSize> doubleList = {};
   std::int16_t searchDepth = 0;
   std::unique_ptr<MemoTable> memo;  // allocated once, never cleared by a new game
+  mutable SearchStats stats;
 
   // ---- Services ----
   Hooks& hooks() { return *hooks_; }

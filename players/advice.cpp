@@ -1,0 +1,114 @@
+// Advice and the immediate-win check: the computer's judgement for a human.
+#include "players/advice.h"
+
+#include "players/choosers.h"
+#include "search/forced_win_search.h"
+#include "search/threat_probes.h"
+
+namespace potoran {
+
+int AdviseMove(Game& game) {
+  Hooks& ui = game.hooks();
+  ui.HidePointers();
+  ui.SetBusyCursor(true);
+  const int c = ChooseStrong(game, game.SideToMove());
+  ui.SetPointerVisible(c, true);
+  game.busy = false;
+  ui.SetBusyCursor(false);
+  return c;
+}
+
+namespace {
+
+enum class Finding { kNone, kForcedWin, kOpponentForcedWin };
+
+// What p's box in column i leads to (the box and every trial box are taken out
+// again; the range is left widened for the caller to restore).
+Finding JudgeColumn(Game& game, int p, int i) {
+  const int q = 3 - p;
+  const Cell other = static_cast<Cell>(q);
+  const int h = game.StackHeight(i);
+  Cell& above = game.board.at(i, h + 1);
+  above = other;
+  const bool losesOnTop = game.MakesFour(i, h + 1);
+  above = 0;
+  if (losesOnTop) return Finding::kNone;
+
+  Finding finding = Finding::kNone;
+  Cell& landing = game.board.at(i, h);
+  landing = static_cast<Cell>(p);
+  game.TrialWiden(i);
+  const int g = CountWinsNear(game, p, i);
+  if (g == 2) {
+    finding = Finding::kForcedWin;
+  } else if (g == 1) {
+    game.searchDepth = 0;
+    if (SearchForcedWin(game, p) == 1) finding = Finding::kForcedWin;
+  } else {
+    const int k = ScanReplies(game, q);
+    if (k == 2) {
+      finding = Finding::kOpponentForcedWin;
+    } else if (k == 1) {
+      const int t = game.replyCol;
+      const int ht = game.StackHeight(t);
+      game.board.at(t, ht) = other;
+      game.TrialWiden(t);
+      game.searchDepth = 1;
+      const int x = SearchForcedWin(game, q);  // from the threat ScanReplies left in winCol
+      game.board.at(t, ht) = 0;
+      if (x == 1) finding = Finding::kOpponentForcedWin;
+    } else if (k == 3) {
+      const std::array<std::int16_t, kDoubleListSize> list = game.doubleList;
+      for (int n = 0; n < kDoubleListSize && list[n] != kListEnd; ++n) {
+        const int t = list[n];
+        const int ht = game.StackHeight(t);
+        game.board.at(t, ht) = other;
+        game.TrialWiden(t);
+        game.searchDepth = 1;
+        CountWinsNear(game, q, t);
+        const int x = SearchForcedWin(game, q);
+        game.board.at(t, ht) = 0;
+        if (x == 1) {
+          finding = Finding::kOpponentForcedWin;
+          break;
+        }
+      }
+    }
+  }
+  landing = 0;
+  return finding;
+}
+
+}  // namespace
+
+std::string ImmediateWinCheck(Game& game) {
+  Hooks& ui = game.hooks();
+  const int p = 2 - game.moveNo % 2;
+  const int q = 3 - p;
+  auto show = [&ui](const char* text) {
+    ui.ShowMessage(text, kCheckTitle);
+    return std::string(text);
+  };
+  if (game.CountReach(p) != 0) return show("勝てます");
+  if (game.CountReach(q) != 0) return show("敵リーチ");
+
+  ui.SetBusyCursor(true);
+  game.busy = true;
+  const char* text = "ありません";
+  const int first = game.leftCol, last = game.rightCol;
+  for (int i = first; i <= last; ++i) {
+    const std::int16_t savedLeft = game.leftCol, savedRight = game.rightCol;
+    const Finding finding = JudgeColumn(game, p, i);
+    game.leftCol = savedLeft;
+    game.rightCol = savedRight;
+    if (finding == Finding::kForcedWin) text = "詰みます";
+    if (finding == Finding::kOpponentForcedWin) text = "敵の即詰みあり";
+    if (finding != Finding::kNone) break;
+  }
+  const std::string message = show(text);
+  ui.SetBusyCursor(false);
+  game.busy = false;
+  return message;
+}
+
+}  // namespace potoran

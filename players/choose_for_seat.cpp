@@ -1,0 +1,14 @@
+#include "players/choosers.h"
+
+namespace potoran {
+
+int ChooseForSeat(Game& game, int seatKind, int p) {
+  switch (seatKind) {
+    case kWeak: return ChooseWeak(game, p);
+    case kMedium: return ChooseMedium(game, p);
+    case kStrong: return ChooseStrong(game, p);
+    default: return 0;  // a human seat has no chooser; column 0 is always in range
+  }
+}
+
+}  // namespace potoran

@@ -1,0 +1,149 @@
+// 中: like the weak player it takes an immediate win and blocks one; its scoring
+// follows a threat through the opponent's forced block and a forced
+// counter-block, rewards two own boxes extended into three, weighs the stack
+// heights and punishes moves that leave the opponent a double-threat move.
+#include <cmath>
+
+#include "players/choosers.h"
+#include "players/player_common.h"
+#include "search/threat_probes.h"
+
+namespace potoran {
+
+using detail::AddTerm;
+using detail::Holds;
+
+namespace {
+
+// What p's threat-making moves are worth after the exchange of a threat.
+float FollowUp(Game& game, int p) {
+  switch (ScanReplies(game, p)) {
+    case 1: return 10.0f;
+    case 2: return 60.0f;
+    default: return 3.0f;  // none, or several
+  }
+}
+
+// Pairs of p's boxes that a box at the landing cell extends into three, as
+// (column, height) offsets of the two cells.
+constexpr int kPairs[6][4] = {
+    {+1, +1, +2, +2},  // up and right
+    {-1, +1, -2, +2},  // up and left
+    {+1, 0, +2, 0},    // right
+    {-1, 0, -2, 0},    // left
+    {+1, -1, +2, -2},  // down and right
+    {-1, -1, -2, -2},  // down and left
+};
+
+}  // namespace
+
+int ChooseMedium(Game& game, int p) {
+  Hooks& ui = game.hooks();
+  const int q = 3 - p;
+  const Cell own = static_cast<Cell>(p);
+  const Cell other = static_cast<Cell>(q);
+
+  ui.SetFaceCaption("ぽとらん－中");
+  game.busy = true;
+  if (game.moveNo < 4) return detail::OpeningColumn(game);
+  if (game.CountReach(p) != 0) return game.winCol;
+  ui.FaceCtrl(kFaceNeutral);
+  if (game.CountReach(q) != 0) return game.winCol;
+
+  std::int16_t best = -5;
+  int bestCol = 0;
+  const int first = game.leftCol, last = game.rightCol;
+  for (int i = first; i <= last; ++i) {
+    const int h = game.StackHeight(i);
+    const std::int16_t savedLeft = game.leftCol, savedRight = game.rightCol;
+    float m = 0.0f;
+
+    Cell& above = game.board.at(i, h + 1);
+    Cell& landing = game.board.at(i, h);
+    above = other;
+    const bool losesOnTop = game.MakesFour(i, h + 1);
+    above = 0;
+    if (losesOnTop) {
+      m = -100.0f;
+    } else {
+      landing = own;
+      game.TrialWiden(i);
+      const int o = game.CountReach(p);
+      float r = 0.0f;
+      if (o == 2) {
+        landing = 0;
+        game.leftCol = savedLeft;
+        game.rightCol = savedRight;
+        return i;
+      }
+      if (o == 0) {
+        r = ScanReplies(game, q) == 2 ? -30.0f : 0.0f;
+      } else {
+        // The move is a threat: the opponent blocks it.
+        const int a = game.winCol;
+        const int ha = game.StackHeight(a);
+        game.board.at(a, ha) = other;
+        game.TrialWiden(a);
+        const int v = game.CountReach(q);
+        if (v == 0) {
+          r = FollowUp(game, p);
+        } else if (v == 1) {
+          // The block is a threat too: p blocks in turn.
+          const int b = game.winCol;
+          const int hb = game.StackHeight(b);
+          game.board.at(b, hb) = own;
+          game.TrialWiden(b);
+          const int w = game.CountReach(p);
+          if (w == 1) r = 10.0f;
+          else if (w == 2) r = 60.0f;
+          else r = FollowUp(game, p);
+          game.board.at(b, hb) = 0;
+        } else {
+          r = -100.0f;
+        }
+        game.board.at(a, ha) = 0;
+      }
+
+      if (game.CountReach(p) == 0)
+        for (const auto& d : kPairs)
+          if (Holds(game, i + d[0], h + d[1], p) && Holds(game, i + d[2], h + d[3], p)) AddTerm(r, 9);
+
+      landing = other;  // in place of p's box
+      game.TrialWiden(i);
+      const int s = game.CountReach(q);
+      landing = 0;
+
+      const int w = game.rightCol - game.leftCol;
+      const double avg = game.AverageHeight();
+      const int top = game.MaxHeight();
+      AddTerm(m, s == 2 ? static_cast<double>(r) + 40 : static_cast<double>(r));
+      if (w < h) AddTerm(m, h - w);
+      if (h == 0) AddTerm(m, 1);
+      if (h >= top) AddTerm(m, -1);
+      AddTerm(m, 10);
+      if (h > 1.2 * avg) AddTerm(m, -2 * (h - 1.2 * avg));
+      for (const auto& d : detail::kNeighbours)
+        if (Holds(game, i + d[0], h + d[1], p)) AddTerm(m, 3);
+      AddTerm(m, detail::Int(5.0 * static_cast<double>(game.random().Next())) / 2.0);
+      if (h == 3) AddTerm(m, 2);
+      AddTerm(m, h);
+    }
+
+    if (m > static_cast<float>(best)) {
+      bestCol = i;
+      best = detail::RoundHalfEven(m);
+    }
+    game.leftCol = savedLeft;
+    game.rightCol = savedRight;
+
+    ui.PumpEvents();
+    if (!game.busy) return 0;
+    if (best > 20) ui.FaceCtrl(kFaceConfidence);
+    detail::ShowProgress(game, i);
+    if (std::abs(best) < 3 && std::fabs(static_cast<float>(best) - m) < 0.2f) ui.FaceCtrl(kFaceHesitation);
+  }
+  if (best < 0) ui.FaceCtrl(kFaceSurprise);
+  return bestCol;
+}
+
+}  // namespace potoran

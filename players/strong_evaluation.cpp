@@ -1,0 +1,118 @@
+#include "players/strong_evaluation.h"
+
+#include "players/player_common.h"
+
+namespace potoran {
+
+using detail::AddTerm;
+
+void EvaluatePosition(Game& game, const Candidate& c, float& score) {
+  const int p = c.p, q = 3 - p, i = c.i, h = c.h;
+  const int ownMark = p, stackedMark = p + 3;
+  auto mark = [&game](int col, int y) { return static_cast<int>(game.threatMap.at(col, y)); };
+
+  // A winning cell of p right above the landing cell is spoilt by the move.
+  if (mark(i, h + 1) == ownMark) AddTerm(score, -5);
+
+  // What p's box does for p.
+  game.board.at(i, h) = static_cast<Cell>(p);
+  const int a = game.UpdateThreats(i, h, p);
+  AddTerm(score, 1.4 * a * a);
+  AddTerm(score, 3.0 * game.ThreatScore(p));
+
+  // What q could do on top of it.
+  game.board.at(i, h + 1) = static_cast<Cell>(q);
+  const int b = game.UpdateThreats(i, h + 1, q);
+  AddTerm(score, -5.0 * b);
+  game.board.at(i, h + 1) = 0;
+
+  // What the cell would do for q, had q taken it: the marks of the inner
+  // columns go back to the real ones, the two outer columns keep theirs.
+  game.board.at(i, h) = static_cast<Cell>(q);
+  for (int col = game.leftCol + 1; col <= game.rightCol - 1; ++col)
+    for (int y = -1; y <= kTopRow; ++y) game.threatMap.at(col, y) = c.threatCopy->at(col, y);
+  const int d = game.UpdateThreats(i, h, q);
+  AddTerm(score, 1.0 * d * d);
+  if (mark(i, -1) == stackedMark) AddTerm(score, 30);
+  AddTerm(score, game.ThreatScore(q));
+  game.board.at(i, h) = 0;
+
+  // The close neighbourhood.
+  for (int dc = -1; dc <= 1; ++dc)
+    for (int dh = -1; dh <= 1; ++dh) {
+      if (game.board.at(i + dc, h + dh) == p) AddTerm(score, 1);
+      if (mark(i + dc, h + dh) == kMarkDead) AddTerm(score, -1.5);
+    }
+
+  // The horizontal and diagonal lines through the cell.
+  for (int row = 0; row <= 11; ++row) {
+    const std::int16_t* line = game.lineTable[row];
+    int lineCode = 0;
+    bool whole = true;
+    for (int k = 0; k < 3; ++k) {
+      const int x = i + line[2 * k], y = h + line[2 * k + 1];
+      if (y < 0) {
+        whole = false;
+        break;
+      }
+      const int m = mark(x, y);
+      if (m == ownMark || m == stackedMark) {
+        AddTerm(score, 1);
+        whole = false;
+        break;
+      }
+      const int box = game.board.at(x, y);
+      if (box == p) lineCode += 4;
+      else if (box == q) lineCode += 1;
+    }
+    if (!whole) continue;
+    switch (lineCode) {
+      case 0: AddTerm(score, 0.5); break;
+      case 1: AddTerm(score, 1); break;
+      case 2: AddTerm(score, 2); break;
+      case 4: AddTerm(score, 2); break;
+      case 8: AddTerm(score, 3); break;
+      default: break;
+    }
+  }
+
+  // The wide neighbourhood, inside the range of the real position.
+  for (int dc = -3; dc <= 3; ++dc)
+    for (int dh = -2; dh <= 2; ++dh) {
+      const int x = i + dc, y = h + dh;
+      if (y < 0 || x < c.savedLeft || x > c.savedRight) continue;
+      const int m = mark(x, y);
+      if (m == ownMark) AddTerm(score, 0.2);
+      else if (m == kMarkDead) AddTerm(score, -1);
+      else if (m == stackedMark) AddTerm(score, 0.5);
+    }
+
+  // Height.
+  if (h == 3) AddTerm(score, 5);
+  if (h == 0) AddTerm(score, 1);
+  AddTerm(score, 0.4 * h);
+
+  // A lone tower.
+  const int top = game.MaxHeight();
+  const int runnerUp = game.runnerUp;
+  if (top - runnerUp > 2 && h > top - 2) AddTerm(score, -(top - runnerUp));
+
+  // A tall board.
+  const double avg = game.AverageHeight();
+  if (avg > 8) AddTerm(score, -2 * (avg - 8));
+
+  // q dominating the low rows.
+  int lowBalance = 0;
+  for (int col = c.savedLeft + 1; col <= c.savedRight - 1; ++col)
+    for (int y = 0; y <= 2; ++y) {
+      const int box = game.board.at(col, y);
+      if (box == p) ++lowBalance;
+      else if (box == q) --lowBalance;
+    }
+  if (lowBalance < -2) {
+    const double t = lowBalance + 1;
+    AddTerm(score, t * t * t);
+  }
+}
+
+}  // namespace potoran

@@ -1,0 +1,159 @@
+// 強: takes an immediate win, blocks one, takes a double threat, and otherwise
+// scores every column: the consecutive-threat search finds forced wins for
+// either side, and EvaluatePosition judges the quiet moves.
+#include <cmath>
+
+#include "players/choosers.h"
+#include "players/player_common.h"
+#include "players/strong_evaluation.h"
+#include "search/forced_win_search.h"
+#include "search/threat_probes.h"
+
+namespace potoran {
+
+using detail::AddTerm;
+
+int ChooseStrong(Game& game, int p) {
+  Hooks& ui = game.hooks();
+  const int q = 3 - p;
+  const Cell own = static_cast<Cell>(p);
+  const Cell other = static_cast<Cell>(q);
+
+  game.busy = true;
+  ui.SetFaceCaption("ぽとらん－強");
+  if (game.moveNo < 4) {
+    // Every column of the range alike.
+    const float r = game.random().Next();
+    return detail::Int(static_cast<double>(r) * (game.rightCol - game.leftCol + 1) + game.leftCol);
+  }
+  if (game.CountReach(p) != 0) return game.winCol;
+  ui.FaceCtrl(kFaceNeutral);
+  if (game.CountReach(q) != 0) return game.winCol;
+  if (game.random().Next() > 0.8f) ui.FaceCtrl(kFaceSurprise);
+
+  // First pass: a move that makes two threats at once.
+  for (int i = game.leftCol; i <= game.rightCol; ++i) {
+    const int h = game.StackHeight(i);
+    Cell& above = game.board.at(i, h + 1);
+    above = other;
+    const bool losesOnTop = game.MakesFour(i, h + 1);
+    above = 0;
+    if (losesOnTop) continue;
+    Cell& landing = game.board.at(i, h);
+    landing = own;
+    const int n = CountWinsNear(game, p, i);
+    landing = 0;
+    if (n == 2) return i;
+  }
+
+  // Scored pass. The copies restore the whole storage after every candidate.
+  float bestScore = -200.0f;
+  int bestCol = 0;
+  int forcedWin = 0;  // the column of a forced win noted on the way
+  const Grid<Cell> boardCopy = game.board;
+  const Grid<std::uint8_t> threatCopy = game.threatMap;
+  const std::int16_t savedLeft = game.leftCol, savedRight = game.rightCol;
+
+  for (int i = savedLeft; i <= savedRight; ++i) {
+    game.searchDepth = 0;
+    const int h = game.StackHeight(i);
+    float score = 0.0f;
+    Cell& landing = game.board.at(i, h);
+    Cell& above = game.board.at(i, h + 1);
+
+    above = other;
+    const bool losesOnTop = game.MakesFour(i, h + 1);
+    above = 0;
+    if (losesOnTop) {
+      score = -300.0f;
+    } else {
+      landing = own;
+      game.TrialWiden(i);
+      const int n = CountWinsNear(game, p, i);
+      if (n == 1) {
+        score = static_cast<float>(240 * SearchForcedWin(game, p));
+        if (score == 240.0f) {
+          landing = 0;
+          game.leftCol = savedLeft;
+          game.rightCol = savedRight;
+          forcedWin = i;
+          if (bestScore > 50.0f) {
+            ui.FaceCtrl(kFaceConfidence);
+            return i;
+          }
+        }
+      } else if (n == 0) {
+        if (game.threatMap.at(i, h) != kMarkDead && bestScore < 800.0f) {
+          const int s = ScanReplies(game, q);
+          if (s == 1) {
+            const int t = game.replyCol;
+            const int ht = game.StackHeight(t);
+            game.board.at(t, ht) = other;
+            game.TrialWiden(t);
+            game.searchDepth = 1;
+            // winCol names the threat of that answer, as ScanReplies left it.
+            if (SearchForcedWin(game, q) == 1) score = -200.0f;
+            game.board.at(t, ht) = 0;
+          } else if (s == 2) {
+            AddTerm(score, -230);
+          } else if (s == 3) {
+            const std::array<std::int16_t, kDoubleListSize> replyList = game.doubleList;
+            for (int k = 0; k < kDoubleListSize && replyList[k] != kListEnd; ++k) {
+              const int t = replyList[k];
+              game.searchDepth = 0;
+              const int ht = game.StackHeight(t);
+              game.board.at(t, ht) = other;
+              CountWinsNear(game, q, t);
+              game.searchDepth = 1;
+              game.TrialWiden(t);
+              const int v = SearchForcedWin(game, q);
+              game.board.at(t, ht) = 0;
+              if (v == 1) {
+                score = 1.0f;
+                break;
+              }
+              ui.SetProgressWidth(ui.GetProgressWidth() + 5);
+            }
+            score = static_cast<float>(static_cast<double>(score) * -190.0);
+          }
+        } else {
+          score = -20.0f;
+        }
+      }
+
+      if (game.threatMap.at(i, h) == kMarkDead) {
+        score = bestScore < -20.0f ? bestScore : -20.0f;
+      } else {
+        if (score == 0.0f || bestScore < 0.0f) {
+          const Candidate candidate{p, i, h, savedLeft, savedRight, &threatCopy};
+          EvaluatePosition(game, candidate, score);
+        }
+        const double r = 3.0 * static_cast<double>(game.random().Next());
+        AddTerm(score, r * r);
+      }
+    }
+
+    if (std::fabs(bestScore) < 5.0f && std::fabs(bestScore - score) < 0.2f) ui.FaceCtrl(kFaceHesitation);
+    if (bestScore > 30.0f) ui.FaceCtrl(kFaceConfidence);
+    if (score >= bestScore) {
+      bestCol = i;
+      bestScore = score;
+    }
+
+    game.leftCol = savedLeft;
+    game.rightCol = savedRight;
+    game.board = boardCopy;
+    game.threatMap = threatCopy;
+
+    ui.PumpEvents();
+    if (!game.busy) return forcedWin;
+    detail::ShowProgress(game, i);
+  }
+
+  if (ui.LastFaceId() == kFaceLongThinking) ui.FaceCtrl(kFaceNeutral);
+  game.board = boardCopy;
+  game.threatMap = threatCopy;
+  return bestCol;
+}
+
+}  // namespace potoran

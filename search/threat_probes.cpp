@@ -1,0 +1,63 @@
+#include "search/threat_probes.h"
+
+namespace potoran {
+
+int CountWinsNear(Game& game, int p, int col) {
+  const Cell box = static_cast<Cell>(p);
+  int count = 0;
+  for (int c = col - 3; c <= col + 3; ++c) {
+    if (c >= game.leftCol && c <= game.rightCol) {
+      const int h = game.StackHeight(c);
+      Cell& landing = game.board.at(c, h);
+      landing = box;
+      const bool wins = game.MakesFour(c, h);
+      landing = 0;
+      if (wins) {
+        ++count;
+        game.winCol = static_cast<std::int16_t>(c);
+        // The opponent can block only by filling the landing cell; does p
+        // still win on top of that?
+        Cell& above = game.board.at(c, h + 1);
+        above = box;
+        if (game.MakesFour(c, h + 1)) ++count;
+        above = 0;
+      }
+    }
+    if (count > 1) return 2;
+  }
+  return count;
+}
+
+int ScanReplies(Game& game, int p) {
+  const Cell own = static_cast<Cell>(p);
+  const Cell other = static_cast<Cell>(3 - p);
+  game.doubleList.fill(kListEnd);
+  int result = 0;
+  int n = 0;
+  for (int i = game.leftCol; i <= game.rightCol; ++i) {
+    const int h = game.StackHeight(i);
+    Cell& above = game.board.at(i, h + 1);
+    above = other;
+    const bool loses = game.MakesFour(i, h + 1);
+    above = 0;
+    if (loses) continue;  // the opponent would complete four on top of p's box
+
+    Cell& landing = game.board.at(i, h);
+    landing = own;
+    const int d = CountWinsNear(game, p, i);
+    landing = 0;
+    if (d == 2) return 2;
+    if (d == 1) {
+      if (result == 0) {
+        game.replyCol = static_cast<std::int16_t>(i);
+        result = 1;
+      } else {
+        result = 3;
+      }
+      if (n < kDoubleListColumns) game.doubleList[n++] = static_cast<std::int16_t>(i);
+    }
+  }
+  return result;
+}
+
+}  // namespace potoran

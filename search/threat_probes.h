@@ -1,0 +1,26 @@
+#pragma once
+// Threat probes of the position: how many winning landing cells a player has
+// around one column, and which of a player's moves create one. Both write
+// trial boxes into the board and clear them again; they never change the
+// range and never let events run. What they leave are the registers winCol,
+// replyCol and doubleList.
+#include "core/game.h"
+
+namespace potoran {
+
+// Threats of p among the columns col-3..col+3 that lie in the range, a stacked
+// threat counting two; 0, 1, or 2 for anything above 1. Sets winCol to every
+// threat found, stopping as soon as the count passes 1.
+int CountWinsNear(Game& game, int p, int col);
+
+// p's threat-making moves, leaving aside every move on top of which the
+// opponent would complete four: 0 none, 1 exactly one single-threat move
+// (replyCol), 2 a move giving CountWinsNear 2, 3 several single-threat moves
+// (all in doubleList, ascending, ended by kListEnd).
+int ScanReplies(Game& game, int p);
+
+// doubleList holds at most this many columns; the entry after them stays
+// kListEnd, so a consumer always meets the end inside the list.
+inline constexpr int kDoubleListColumns = kDoubleListSize - 1;
+
+}  // namespace potoran
