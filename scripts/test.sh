@@ -1,12 +1,49 @@
 #!/usr/bin/env bash
-# Sets everything up (packages included), builds and runs the whole test suite.
+# Sets everything up (packages included), builds and runs the whole test suite:
+#   1. the normal build and every test;
+#   2. the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer;
+#   3. the fuzz targets (clang, libFuzzer), each for a bounded time.
+# Any failing test, sanitizer report or fuzzer crash fails the run.
+#
+# POTORAN_JOBS sets the build and test parallelism (default: all cores);
+# POTORAN_FUZZ_SECONDS the time per fuzz target (default 30).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-packages.sh
 export QT_QPA_PLATFORM=offscreen
-jobs=$(nproc)
+jobs=${POTORAN_JOBS:-$(nproc)}
+fuzz_seconds=${POTORAN_FUZZ_SECONDS:-30}
+started=$SECONDS
 
-echo "== build and test =="
+stage() {
+  echo
+  echo "== $1 == (at $((SECONDS - started)) s)"
+}
+
+stage "build and test"
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOTORAN_WERROR=ON
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs" --timeout 300
+
+stage "sanitizers (address, undefined behaviour)"
+cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOTORAN_WERROR=ON -DPOTORAN_SANITIZE=ON
+cmake --build build-san -j "$jobs"
+# Undefined behaviour stops the program (the build does not recover from it);
+# every report carries a stack.
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Leaks count as failures, except in the window tests: the toolkit and the font
+# libraries keep caches alive until exit that the leak checker cannot tell
+# from our own leaks. Those tests still run under both sanitizers.
+ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+  ctest --test-dir build-san --output-on-failure -j "$jobs" --timeout 600 -LE window --no-tests=ignore
+ASAN_OPTIONS=detect_leaks=0:strict_string_checks=1:detect_stack_use_after_return=1 \
+  ctest --test-dir build-san --output-on-failure -j "$jobs" --timeout 600 -L window --no-tests=ignore
+
+stage "fuzzing (${fuzz_seconds} s per target)"
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DPOTORAN_FUZZ=ON -DPOTORAN_GUI=OFF -DPOTORAN_TESTS=OFF
+cmake --build build-fuzz -j "$jobs" --target potoran_fuzzers
+scripts/run-fuzzers.sh build-fuzz "$fuzz_seconds"
+
+stage "all passed"
+echo "total $((SECONDS - started)) s"
