@@ -1,0 +1,302 @@
+// The course of a game: starting, moves, the end of a game, the results, and
+// the limits of the board and of the move record.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "tests/core/board_fixture.h"
+#include "tests/support/recording_hooks.h"
+
+namespace potoran {
+namespace {
+
+using testing::RecordingHooks;
+
+struct Table {
+  RecordingHooks hooks;
+  ListRandom random{{0.9f}};  // never below 0.7: the seats stay as chosen
+  Game game{&hooks, &random};
+  Table(int sente, int gote, bool gap = true) {
+    game.StartUp();
+    game.sente = static_cast<std::int16_t>(sente);
+    game.gote = static_cast<std::int16_t>(gote);
+    game.splitable = gap;
+    game.StartGame();
+  }
+};
+
+TEST(StartGame, ComputerFirstSeatPlaysTheOpeningBox) {
+  for (bool gap : {false, true}) {
+    Table t(kStrong, kHuman, gap);
+    Game& g = t.game;
+    EXPECT_EQ(g.moveNo, 2);
+    EXPECT_EQ(g.leftCol, gap ? -2 : -1);
+    EXPECT_EQ(g.rightCol, gap ? 2 : 1);
+    EXPECT_EQ(g.board.at(0, 0), 1);
+    ASSERT_EQ(t.hooks.history.size(), 1u);
+    EXPECT_EQ(t.hooks.history[0], "第1目\u3000  0");
+    EXPECT_EQ(t.hooks.turnLabel, 2);
+    EXPECT_EQ(t.hooks.Count("CreatePointer"), gap ? 4 : 2);
+    EXPECT_EQ(t.hooks.Count("UnmarkMove 0 -1"), 1) << "move 1 asks to unmark the cell below the ground";
+  }
+}
+
+TEST(StartGame, HumanFirstSeatStartsOnAnEmptyBoard) {
+  Table t(kHuman, kStrong);
+  EXPECT_EQ(t.game.moveNo, 1);
+  EXPECT_EQ(t.game.leftCol, 0);
+  EXPECT_EQ(t.game.rightCol, 0);
+  EXPECT_TRUE(t.game.inPlay);
+  EXPECT_TRUE(t.hooks.history.empty());
+  EXPECT_EQ(t.hooks.status, "       先手: 人間    後手: 強");
+  EXPECT_EQ(t.hooks.LastFaceId(), kFaceGreeting);
+}
+
+TEST(StartGame, ExchangesTheSeatsBelowSevenTenths) {
+  struct Case {
+    float draw;
+    bool randomFirst;
+    bool exchanged;
+  } cases[] = {{0.69f, true, true}, {0.7f, true, false}, {0.0f, false, false}, {0.99f, true, false}};
+  for (const Case& c : cases) {
+    ListRandom random({c.draw});
+    Game g(nullptr, &random);
+    g.StartUp();
+    g.randomFirst = c.randomFirst;
+    g.sente = kHuman;
+    g.gote = kWeak;
+    g.StartGame();
+    EXPECT_EQ(g.sente == kWeak, c.exchanged) << c.draw;
+    EXPECT_EQ(random.draws(), c.randomFirst ? 1u : 0u);
+  }
+}
+
+TEST(StartGame, ClearsTheWholeStorageAndEveryPointerButColumnZero) {
+  Table t(kHuman, kHuman);
+  Game& g = t.game;
+  for (int col : {0, 2, -2, 4, -4, 6}) ASSERT_TRUE(g.PlayMove(col));
+  g.board.at(kLeftmostCol, 0) = 1;
+  g.board.at(kRightmostCol, kTopRow) = 2;
+  g.threatMap.at(kRightmostCol, -3) = 5;
+  g.StartGame();
+  EXPECT_TRUE(g.board == Grid<Cell>()) << "every cell, out to columns -30 and 30";
+  EXPECT_TRUE(g.threatMap == Grid<std::uint8_t>());
+  EXPECT_EQ(t.hooks.pointers, std::set<int>{0});
+  EXPECT_EQ(g.leftCol, 0);
+  EXPECT_EQ(g.rightCol, 0);
+  EXPECT_EQ(g.moveNo, 1);
+}
+
+// Plays the columns alternately from a fresh two-human game.
+void Play(Game& g, std::initializer_list<int> cols) {
+  for (int c : cols) ASSERT_TRUE(g.PlayMove(c)) << "column " << c;
+}
+
+TEST(PlaceBox, AWinEndsTheGameAndKeepsTheMoveNumber) {
+  Table t(kHuman, kStrong);
+  Game& g = t.game;
+  Play(g, {0, 0, 1, 1, 2, 2, 3});
+  EXPECT_FALSE(g.inPlay);
+  EXPECT_EQ(g.Winner(), 1);
+  EXPECT_EQ(g.moveNo, 7);
+  EXPECT_EQ(t.hooks.messages, std::vector<std::string>{"先手の勝利!"});
+  EXPECT_TRUE(t.hooks.retryVisible);
+  EXPECT_TRUE(t.hooks.historyEnabled);
+  EXPECT_EQ(t.hooks.LastFaceId(), kFaceComputerLost);
+  EXPECT_EQ(g.results.winNum3, 1);
+  EXPECT_FALSE(g.PlayMove(4)) << "no move after the win";
+  g.StartGame();
+  EXPECT_EQ(g.moveNo, 1);
+}
+
+TEST(PlaceBox, DecoyOnlyForAGameWonOnMoveFifty) {
+  for (int winningMove : {49, 50, 51}) {
+    Table t(kHuman, kHuman);
+    Game& g = t.game;
+    const int p = winningMove % 2 ? 1 : 2;
+    testing::SetPosition(g, -3, 5, {p == 1 ? "...111..." : "...222..."});
+    g.moveNo = static_cast<std::int16_t>(winningMove);
+    ASSERT_TRUE(g.PlayMove(3));
+    ASSERT_EQ(g.Winner(), p);
+    EXPECT_EQ(t.hooks.decoyVisible, winningMove == 50) << winningMove;
+  }
+}
+
+TEST(EndGame, FaceAndWordsByTheSeats) {
+  {
+    Table t(kStrong, kWeak);  // computer first: opening box at 0
+    Game& g = t.game;
+    t.hooks.faceWords.clear();
+    Play(g, {1, 0, 1, 0, 1, 0});  // player 2 (weak) stacks 1; player 1 stacks 0 to four
+    EXPECT_EQ(g.Winner(), 1);
+    EXPECT_EQ(t.hooks.faceWords, "第7手\r強の勝ち");
+    EXPECT_EQ(g.results, Results()) << "computers against each other change no result";
+  }
+  {
+    Table t(kHuman, kMedium);
+    Play(t.game, {0, 1, 0, 1, 0, 1, -1, 1});
+    EXPECT_EQ(t.game.Winner(), 2);
+    EXPECT_EQ(t.hooks.LastFaceId(), kFaceComputerWon);
+    EXPECT_EQ(t.game.results.lostNum2, 1);
+  }
+}
+
+TEST(RecordResult, CountersAndStreaks) {
+  Game g;
+  Results& r = g.results;
+  g.RecordResult(kHuman, kMedium);  // a human beat 中
+  EXPECT_EQ(r.winNum2, 1);
+  EXPECT_TRUE(r.NowWin);
+  EXPECT_EQ(r.NowNum, 1);
+  EXPECT_EQ(r.rWin, 1);
+  g.RecordResult(kHuman, kHuman);  // two humans: no counter, the streak goes on
+  EXPECT_EQ(r.winNum1 + r.winNum2 + r.winNum3, 1);
+  EXPECT_EQ(r.NowNum, 2);
+  EXPECT_EQ(r.rWin, 2);
+  g.RecordResult(kStrong, kHuman);  // lost against 強: a new losing streak
+  EXPECT_EQ(r.lostNum3, 1);
+  EXPECT_FALSE(r.NowWin);
+  EXPECT_EQ(r.NowNum, 1);
+  EXPECT_EQ(r.rLost, 1);
+  g.RecordResult(kWeak, kHuman);
+  EXPECT_EQ(r.lostNum1, 1);
+  EXPECT_EQ(r.NowNum, 2);
+  EXPECT_EQ(r.rLost, 2);
+  g.RecordResult(kHuman, kStrong);  // a win ends the losing streak
+  EXPECT_EQ(r.winNum3, 1);
+  EXPECT_TRUE(r.NowWin);
+  EXPECT_EQ(r.NowNum, 1);
+  EXPECT_EQ(r.rWin, 2);
+  const Results before = r;
+  g.RecordResult(kStrong, kWeak);
+  EXPECT_EQ(r, before) << "computer against computer";
+}
+
+TEST(Commands, NewGameClearsBusyEvenWhenCancelled) {
+  Table t(kHuman, kStrong);
+  Game& g = t.game;
+  Play(g, {0, 1});
+  g.busy = true;
+  g.cancel = true;
+  g.NewGameCommand();
+  EXPECT_FALSE(g.busy);
+  EXPECT_EQ(g.moveNo, 3) << "a cancelled dialog leaves the game as it was";
+  g.busy = true;
+  g.cancel = false;
+  g.NewGameCommand();
+  EXPECT_FALSE(g.busy);
+  EXPECT_EQ(g.moveNo, 1);
+}
+
+// Picks random playable, non-winning moves, leaning towards the given side
+// of the range or towards one column, and checks the board's invariants
+// after every move. In the sanitizer build every table access is checked
+// against the storage.
+void CheckInvariants(const Game& g) {
+  ASSERT_GE(g.leftCol, kLeftmostCol);
+  ASSERT_LE(g.rightCol, kRightmostCol);
+  ASSERT_LE(g.leftCol, 0);
+  ASSERT_GE(g.rightCol, 0);
+  ASSERT_EQ(g.StackHeight(g.leftCol), 0);
+  ASSERT_EQ(g.StackHeight(g.rightCol), 0);
+  for (int c = kLeftmostCol; c <= kRightmostCol; ++c) {
+    const int k = g.StackHeight(c);
+    ASSERT_LE(k, kTopRow + 1);
+    for (int h = k; h <= kStoreMaxRow; ++h) {
+      ASSERT_EQ(g.board.at(c, h), 0) << "gravity in column " << c;
+    }
+    if (c < g.leftCol || c > g.rightCol) {
+      ASSERT_EQ(k, 0);
+    }
+  }
+}
+
+enum class Lean { Left, Right, Column };
+
+void PlayToTheEdge(Game& g, Lean lean, std::mt19937& rng) {
+  while (g.inPlay) {
+    std::vector<int> options;
+    for (int c = g.leftCol; c <= g.rightCol; ++c) {
+      if (!g.IsPlayable(c)) continue;
+      const int h = g.StackHeight(c);
+      g.board.at(c, h) = static_cast<Cell>(g.SideToMove());
+      const bool wins = g.MakesFour(c, h);
+      g.board.at(c, h) = 0;
+      if (!wins) options.push_back(c);
+    }
+    if (options.empty()) return;
+    int col = options[options.size() / 2];
+    if (lean == Lean::Left) {
+      col = options.front();
+    } else if (lean == Lean::Right) {
+      col = options.back();
+    }
+    if (rng() % 4 == 0) col = options[rng() % options.size()];
+    ASSERT_TRUE(g.PlayMove(col));
+    CheckInvariants(g);
+    // Every rule that reads around the range must stay inside the storage.
+    g.CountReach(1);
+    g.CountReach(2);
+    g.ThreatScore(1);
+    g.MaxHeight();
+  }
+}
+
+TEST(BoardLimits, LongGamesToTheOuterColumnsAndTheTopRow) {
+  std::mt19937 rng(2024);
+  int refusedAtEdge = 0;
+  for (bool gap : {false, true})
+    for (Lean lean : {Lean::Left, Lean::Right, Lean::Column}) {
+      for (int round = 0; round < 4; ++round) {
+        Table t(kHuman, kHuman, gap);
+        PlayToTheEdge(t.game, lean, rng);
+        const Game& g = t.game;
+        for (int c = g.leftCol; c <= g.rightCol; ++c) refusedAtEdge += !g.IsPlayable(c);
+      }
+    }
+  EXPECT_GT(refusedAtEdge, 0) << "some games should have met the storage limits";
+}
+
+TEST(BoardLimits, AFullColumnTakesNoBox) {
+  Table t(kHuman, kHuman, false);
+  Game& g = t.game;
+  for (int i = 0; i <= kTopRow; ++i) ASSERT_TRUE(g.PlayMove(0)) << i;  // alternating, never four
+  EXPECT_EQ(g.StackHeight(0), kTopRow + 1);
+  EXPECT_FALSE(g.IsPlayable(0));
+  const int before = g.moveNo;
+  EXPECT_FALSE(g.PlayMove(0));
+  EXPECT_EQ(g.moveNo, before);
+  EXPECT_TRUE(g.inPlay);
+  EXPECT_EQ(g.CountReach(1), 0);
+}
+
+TEST(MoveRecord, TheGameEndsWithoutAWinnerAfterTwoHundredMoves) {
+  Table t(kHuman, kWeak);
+  Game& g = t.game;
+  std::mt19937 rng(5);
+  const Results before = g.results;
+  while (g.inPlay) {
+    std::vector<int> options;
+    for (int c = g.leftCol; c <= g.rightCol; ++c) {
+      if (!g.IsPlayable(c)) continue;
+      const int h = g.StackHeight(c);
+      g.board.at(c, h) = static_cast<Cell>(g.SideToMove());
+      const bool wins = g.MakesFour(c, h);
+      g.board.at(c, h) = 0;
+      if (!wins) options.push_back(c);
+    }
+    ASSERT_FALSE(options.empty());
+    ASSERT_TRUE(g.PlayMove(options[rng() % options.size()]));
+  }
+  EXPECT_EQ(g.moveNo, kMaxMoves);
+  EXPECT_EQ(g.Winner(), 0);
+  EXPECT_EQ(t.hooks.history.size(), static_cast<std::size_t>(kMaxMoves));
+  EXPECT_EQ(g.results, before);
+  EXPECT_EQ(t.hooks.messages.size(), 1u);
+  EXPECT_TRUE(t.hooks.retryVisible);
+  EXPECT_FALSE(g.PlayMove(0)) << "a 201st move is never stored";
+  EXPECT_EQ(g.moveCols.size(), static_cast<std::size_t>(kMaxMoves + 1));
+}
+
+}  // namespace
+}  // namespace potoran

@@ -1,0 +1,72 @@
+#pragma once
+// Hooks that write down what the game asked of the windows, for tests that
+// check the order and arguments of the calls.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/hooks.h"
+
+namespace potoran::testing {
+
+class RecordingHooks : public Hooks {
+ public:
+  std::vector<std::string> calls;
+  std::vector<std::string> messages;
+  std::vector<std::string> history;
+  std::set<int> pointers;  // columns whose pointer exists (column 0 always)
+  std::string status;
+  std::string faceWords;
+  int turnLabel = 0;
+  bool reach[3] = {};
+  bool decoyVisible = false;
+  bool retryVisible = false;
+  bool undoEnabled = false;
+  bool historyEnabled = false;
+
+  RecordingHooks() { pointers.insert(0); }
+
+  void CreatePointer(int col) override {
+    pointers.insert(col);
+    Log("CreatePointer " + std::to_string(col));
+  }
+  void DestroyPointer(int col) override {
+    pointers.erase(col);
+    Log("DestroyPointer " + std::to_string(col));
+  }
+  void DrawBox(int col, int h, int p) override {
+    Log("DrawBox " + std::to_string(col) + " " + std::to_string(h) + " " + std::to_string(p));
+  }
+  void EraseCell(int col, int h) override { Log("EraseCell " + std::to_string(col) + " " + std::to_string(h)); }
+  void MarkMove(int col, int h) override { Log("MarkMove " + std::to_string(col) + " " + std::to_string(h)); }
+  void UnmarkMove(int col, int h) override { Log("UnmarkMove " + std::to_string(col) + " " + std::to_string(h)); }
+  void ShowPointers() override { Log("ShowPointers"); }
+  void HidePointers() override { Log("HidePointers"); }
+  void SetTurnLabel(int p) override { turnLabel = p; }
+  void SetReachLabel(int p, bool on) override { reach[p] = on; }
+  void SetStatusText(const std::string& t) override { status = t; }
+  void SetRetryVisible(bool on) override { retryVisible = on; }
+  void SetDecoyVisible(bool on) override { decoyVisible = on; }
+  void SetUndoEnabled(bool on) override { undoEnabled = on; }
+  void SetHistoryEnabled(bool on) override { historyEnabled = on; }
+  void ShowMessage(const std::string& text, const std::string& /*title*/) override { messages.push_back(text); }
+  void AddHistoryEntry(const std::string& t) override { history.push_back(t); }
+  void RemoveHistoryEntry(int i) override { history.erase(history.begin() + i); }
+  void ClearHistory() override { history.clear(); }
+  void FaceCtrl(int id) override {
+    Hooks::FaceCtrl(id);
+    Log("FaceCtrl " + std::to_string(id));
+  }
+  void SetFaceWords(const std::string& t) override { faceWords = t; }
+
+  int Count(const std::string& prefix) const {
+    int n = 0;
+    for (const auto& c : calls) n += c.rfind(prefix, 0) == 0;
+    return n;
+  }
+
+ private:
+  void Log(std::string s) { calls.push_back(std::move(s)); }
+};
+
+}  // namespace potoran::testing
