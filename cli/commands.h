@@ -3,6 +3,9 @@
 // callback stores the work in the runner, which main runs after parsing, so
 // that every failure is reported the same way (one line on stderr, exit 2).
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -12,6 +15,7 @@ class App;
 
 namespace potoran {
 class Game;
+class RandomSource;
 }
 
 namespace potoran::cli {
@@ -22,5 +26,17 @@ void AddPositionCommand(CLI::App& app, Runner& run);
 
 // The JSON object of the position subcommand.
 nlohmann::ordered_json PositionJson(Game& game);
+
+// The computer players' subcommands (choose_command.cpp and its neighbours).
+void AddChooseCommand(CLI::App& app, Runner& run);
+void AddCheckCommand(CLI::App& app, Runner& run);
+void AddMatchCommand(CLI::App& app, Runner& run);
+void AddBenchCommand(CLI::App& app, Runner& run);
+
+// --random LIST: comma-separated values in [0, 1), each a 32-bit float.
+// Throws UsageError on a malformed or out-of-range item.
+std::vector<float> ParseRandomList(const std::string& list);
+// The generator of a command: the list, cycled, or the clock without one.
+std::unique_ptr<RandomSource> MakeRandom(const std::string& list);
 
 }  // namespace potoran::cli

@@ -12,6 +12,10 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   Runner run;
   AddPositionCommand(app, run);
+  AddChooseCommand(app, run);
+  AddCheckCommand(app, run);
+  AddMatchCommand(app, run);
+  AddBenchCommand(app, run);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

@@ -1,0 +1,38 @@
+// potoran-cli check: the immediate-win check for the side to move.
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "cli/commands.h"
+#include "cli/position_setup.h"
+#include "players/advice.h"
+
+namespace potoran::cli {
+
+namespace {
+struct CheckOptions {
+  PositionOptions position;
+  std::string random;
+};
+}  // namespace
+
+void AddCheckCommand(CLI::App& app, Runner& run) {
+  auto options = std::make_shared<CheckOptions>();
+  CLI::App* command = app.add_subcommand("check", "the immediate-win check for the side to move");
+  AddPositionOptions(*command, options->position);
+  command->add_option("--random", options->random, "comma-separated random values in [0, 1), used in turn");
+  command->callback([options, &run] {
+    run = [options] {
+      std::unique_ptr<RandomSource> random = MakeRandom(options->random);
+      Game game;
+      SetUpPosition(game, options->position);
+      game.SetRandom(random.get());
+      nlohmann::ordered_json out;
+      out["message"] = ImmediateWinCheck(game);
+      std::cout << out.dump() << '\n';
+      game.SetRandom(nullptr);
+    };
+  });
+}
+
+}  // namespace potoran::cli

@@ -1,0 +1,96 @@
+// potoran-cli choose: the column a computer player picks for the side to move,
+// with the faces it showed on the way. Also the --random option that the
+// computer players' subcommands share.
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "cli/commands.h"
+#include "cli/position_setup.h"
+#include "players/choosers.h"
+
+namespace potoran::cli {
+
+std::vector<float> ParseRandomList(const std::string& list) {
+  std::vector<float> values;
+  std::size_t start = 0;
+  for (int n = 1;; ++n) {
+    const std::size_t end = list.find(',', start);
+    const std::string item = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    float value = 0.0f;
+    const char* first = item.data();
+    const char* last = item.data() + item.size();
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    if (item.empty() || ec != std::errc() || ptr != last || !(value >= 0.0f && value < 1.0f))
+      throw UsageError{"--random: item " + std::to_string(n) + ": '" + item + "' is not a number in [0, 1)"};
+    values.push_back(value);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return values;
+}
+
+std::unique_ptr<RandomSource> MakeRandom(const std::string& list) {
+  if (list.empty()) return std::make_unique<TwisterRandom>();
+  return std::make_unique<ListRandom>(ParseRandomList(list));
+}
+
+namespace {
+
+// Remembers what the face window was asked to show during a choice.
+class FaceRecorder : public Hooks {
+ public:
+  void FaceCtrl(int id) override {
+    Hooks::FaceCtrl(id);
+    faces.push_back(id);
+  }
+  void SetFaceCaption(const std::string& text) override { caption = text; }
+
+  std::vector<int> faces;
+  std::string caption;
+};
+
+int LevelKind(const std::string& level) {
+  if (level == "weak") return kWeak;
+  if (level == "medium") return kMedium;
+  return kStrong;
+}
+
+struct ChooseOptions {
+  PositionOptions position;
+  std::string random;
+  std::string level;
+};
+
+}  // namespace
+
+void AddChooseCommand(CLI::App& app, Runner& run) {
+  auto options = std::make_shared<ChooseOptions>();
+  CLI::App* command = app.add_subcommand("choose", "the column a computer player picks for the side to move");
+  AddPositionOptions(*command, options->position);
+  command->add_option("--random", options->random, "comma-separated random values in [0, 1), used in turn");
+  command->add_option("--level", options->level, "computer level")
+      ->required()
+      ->check(CLI::IsMember({"weak", "medium", "strong"}));
+  command->callback([options, &run] {
+    run = [options] {
+      std::unique_ptr<RandomSource> random = MakeRandom(options->random);
+      Game game;
+      SetUpPosition(game, options->position);
+      FaceRecorder recorder;
+      game.SetHooks(&recorder);
+      game.SetRandom(random.get());
+      const int column = ChooseForSeat(game, LevelKind(options->level), game.SideToMove());
+      nlohmann::ordered_json out;
+      out["column"] = column;
+      out["faces"] = recorder.faces;
+      out["caption"] = recorder.caption;
+      std::cout << out.dump() << '\n';
+      game.SetHooks(nullptr);
+      game.SetRandom(nullptr);
+    };
+  });
+}
+
+}  // namespace potoran::cli
