@@ -1,0 +1,45 @@
+#pragma once
+// The turn driver: a human's click becomes a move, and the computer seats
+// whose turn follows answer it. With two computer seats it plays on by itself
+// while auto-play is on. It also keeps the reach labels up to date and handles
+// the clicks that start it: a column pointer, a reach label, the play and the
+// stop image, the reach display toggle.
+//
+// Everything runs on one thread. A computer chooser lets window events run
+// between its candidates (Hooks::PumpEvents), so any command may run in the
+// middle of a pass; clearing busy aborts the running choice.
+#include "core/game.h"
+
+namespace potoran {
+
+// Chooses a column for player p (1 or 2) with the computer of seat kind
+// seatKind (1, 2 or 3). The game passes ChooseForSeat; tests pass their own.
+using SeatChooser = int (*)(Game& game, int seatKind, int p);
+
+// One pass of the driver, repeated while autoPlay stays on. choose null means
+// the game's own computer players.
+void AdvanceTurns(Game& game, SeatChooser choose = nullptr);
+
+// Shows each player's reach label exactly when the reach display is on, a game
+// is in play and that player has an immediate win; hides both otherwise.
+void UpdateReachLabels(Game& game);
+
+// The clicks that start a pass. Pointer and reach-label clicks do nothing at
+// all while busy is set (a move is being taken or a computer is choosing).
+void ClickPointer(Game& game, int element, SeatChooser choose = nullptr);  // element = column + 100
+void ClickReachLabel(Game& game, int player, SeatChooser choose = nullptr);
+void ClickPlayImage(Game& game, SeatChooser choose = nullptr);
+void ClickStopImage(Game& game);
+void ToggleReachDisplay(Game& game);
+
+// The element number of a column's pointer, and back.
+inline constexpr int kPointerBase = 100;
+constexpr int PointerElement(int col) { return col + kPointerBase; }
+constexpr int PointerColumn(int element) { return element - kPointerBase; }
+
+// The column a computer's refused choice is replaced by: the playable column
+// nearest to col, the left one on a tie; kNoColumn when no column is playable.
+inline constexpr int kNoColumn = -1000;
+int NearestPlayable(const Game& game, int col);
+
+}  // namespace potoran

@@ -1,0 +1,76 @@
+#pragma once
+// The board view: the frame area Picture1, the board picture view inside it
+// with the boxes, the last-move marker and the column pointers, and the two
+// scroll bars that move the picture.
+#include <QColor>
+#include <QObject>
+#include <QScrollBar>
+#include <QWidget>
+
+#include "core/game.h"
+#include "ui/platform.h"
+
+namespace potoran::ui {
+
+inline const QColor kBoardBackground(0, 64, 64);
+inline const QColor kFirstBoxColour(255, 255, 255);
+inline const QColor kSecondBoxColour(255, 255, 0);
+inline const QColor kMarkerColour(255, 0, 0);
+
+struct ViewScale {
+  double x1, y1, x2, y2;
+};
+inline constexpr ViewScale kLargeBoxes{-825, 500, 825, -50};
+inline constexpr ViewScale kSmallBoxes{-1000, 640, 1000, -26.7};
+
+class BoardView : public QObject {
+  Q_OBJECT
+ public:
+  // The controls are made children of container (the main window's client
+  // area), in their designed places.
+  BoardView(Game& game, QWidget* container);
+
+  QWidget* frameArea() const { return picture1_; }
+  RetainedSurface* picture() const { return view_; }
+  QScrollBar* hScroll() const { return hscr_; }
+  QScrollBar* vScroll() const { return vscr_; }
+  ImageControlArray* pointers() const { return pointers_; }
+  ImageControl* pointer(int col) const { return pointers_->at(col + 100); }
+
+  // The picture is made three times as wide as tall and the large boxes come
+  // into force.
+  void StartUpScale();
+  void ToggleBoxSize();
+  void RedrawBoxes();
+  // Places the picture from the two scroll bars' values.
+  void Scroll();
+  // Moves the picture down by delta twips.
+  void MovePictureDown(double delta);
+
+  // The view hooks.
+  void DrawBox(int col, int h, int player);
+  void EraseCell(int col, int h);
+  void MarkMove(int col, int h);
+  void UnmarkMove(int col, int h);
+  void ClearView();
+  void RefreshView();
+  void CreatePointer(int col);
+  void DestroyPointer(int col);
+  void SetPointerVisible(int col, bool on);
+  void ShowPointers();
+  void HidePointers();
+
+ signals:
+  // A click on a pointer while a game is in play; element = column + 100.
+  void pointerClicked(int element);
+
+ private:
+  Game& game_;
+  QWidget* picture1_;
+  RetainedSurface* view_;
+  ImageControlArray* pointers_;
+  QScrollBar* hscr_;
+  QScrollBar* vscr_;
+};
+
+}  // namespace potoran::ui
