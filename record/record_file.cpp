@@ -1,0 +1,247 @@
+// Writing, checking and replaying record files.
+#include "record/record_file.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <memory>
+
+namespace potoran {
+
+namespace {
+
+constexpr std::size_t kLargestRecordFile = 1 << 20;  // far beyond any 200-move record
+
+struct Item {
+  std::string text;
+  int line = 0;
+};
+
+// Splits the text into items: each is ended by a comma or a line end (CR LF,
+// LF or CR). Blank lines at the end of the file carry no items.
+std::vector<Item> SplitItems(std::string_view text) {
+  std::vector<Item> items;
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i == text.size() || text[i] == '\n' || text[i] == '\r') {
+      lines.push_back(text.substr(start, i - start));
+      if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
+      start = i + 1;
+    }
+  }
+  while (!lines.empty() && lines.back().find_first_not_of(" \t") == std::string_view::npos) lines.pop_back();
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    std::string_view line = lines[n];
+    std::size_t from = 0;
+    for (;;) {
+      const std::size_t comma = line.find(',', from);
+      items.push_back({std::string(line.substr(from, comma == std::string_view::npos ? line.npos : comma - from)),
+                       static_cast<int>(n + 1)});
+      if (comma == std::string_view::npos) break;
+      from = comma + 1;
+    }
+  }
+  return items;
+}
+
+// The whole number an item holds: decimal digits with an optional minus sign,
+// optionally in double quotes, with spaces around it allowed.
+std::optional<long long> ItemNumber(std::string_view s) {
+  auto trim = [](std::string_view v) {
+    const std::size_t a = v.find_first_not_of(" \t");
+    if (a == v.npos) return std::string_view();
+    const std::size_t b = v.find_last_not_of(" \t");
+    return v.substr(a, b - a + 1);
+  };
+  s = trim(s);
+  if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = trim(s.substr(1, s.size() - 2));
+  if (s.empty()) return std::nullopt;
+  long long value = 0;
+  const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (ptr != s.data() + s.size()) return std::nullopt;
+  if (ec == std::errc::result_out_of_range) return s.front() == '-' ? -1'000'000'000LL : 1'000'000'000LL;
+  if (ec != std::errc()) return std::nullopt;
+  return value;
+}
+
+std::string Quoted(const std::string& s) { return "「" + s + "」"; }
+
+std::string NotANumber(const Item& item, const std::string& what) {
+  return std::to_string(item.line) + "行目の" + what + Quoted(item.text) + "が数ではありません";
+}
+
+// Why col cannot be played now, or empty when it can.
+std::string MoveProblem(const Game& scratch, int n, long long col) {
+  const std::string where = "第" + std::to_string(n) + "手の列 " + std::to_string(col);
+  if (!scratch.inPlay) return "第" + std::to_string(n) + "手は勝負がついた後の手です";
+  if (col < scratch.leftCol || col > scratch.rightCol)
+    return where + " は打てる範囲（" + std::to_string(scratch.leftCol) + "～" + std::to_string(scratch.rightCol) +
+           "）の外です";
+  if (scratch.StackHeight(static_cast<int>(col)) > kTopRow) return where + " はもう積めません";
+  if (!scratch.IsPlayable(static_cast<int>(col))) return where + " では盤が端まで広がってしまいます";
+  return {};
+}
+
+std::string ErrnoText(int err) {
+  switch (err) {
+    case ENOENT: return "ファイルがありません";
+    case EACCES:
+    case EPERM: return "アクセスが許可されていません";
+    case EISDIR: return "フォルダーです";
+    case ENOSPC: return "ディスクに空きがありません";
+    case EROFS: return "書き込みのできない場所です";
+    case EFBIG: return "ファイルが大きすぎます";
+    default: return "エラー番号 " + std::to_string(err);
+  }
+}
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+}  // namespace
+
+std::string FormatRecord(const Game& game) {
+  std::string out = std::to_string(game.sente) + "," + std::to_string(game.gote) + ",\"" +
+                    std::to_string(game.moveNo) + "\"\r\n";
+  for (int i = 1; i <= game.moveNo - 1 && i <= kMaxMoves; ++i) out += std::to_string(game.moveCols[i]) + "\r\n";
+  return out;
+}
+
+RecordCheck ParseRecord(std::string_view text, bool splitable) {
+  RecordCheck check;
+  const std::vector<Item> items = SplitItems(text);
+  if (items.empty()) {
+    check.problem = "ファイルが空です";
+    return check;
+  }
+  static const char* const kHeadNames[3] = {"先手の種類", "後手の種類", "手数"};
+  long long head[3] = {};
+  for (int k = 0; k < 3; ++k) {
+    if (static_cast<std::size_t>(k) >= items.size()) {
+      check.problem = "1行目で終わっています（" + std::string(kHeadNames[k]) + "がありません）";
+      return check;
+    }
+    const auto v = ItemNumber(items[k].text);
+    if (!v) {
+      check.problem = NotANumber(items[k], kHeadNames[k]);
+      return check;
+    }
+    head[k] = *v;
+  }
+  for (int k = 0; k < 2; ++k)
+    if (head[k] < kHuman || head[k] > kStrong) {
+      check.problem = std::string(kHeadNames[k]) + " " + std::to_string(head[k]) + " は 0～3 のどれでもありません";
+      return check;
+    }
+  // A game saved while its review showed no move says 0: no moves either.
+  if (head[2] < 0) {
+    check.problem = "手数 " + std::to_string(head[2]) + " が負の数です";
+    return check;
+  }
+  if (head[2] - 1 > kMaxMoves) {
+    check.problem = "手数 " + std::to_string(head[2]) + " は多すぎます（記録できるのは" + std::to_string(kMaxMoves) +
+                    "手までです）";
+    return check;
+  }
+
+  Record record;
+  record.sente = static_cast<int>(head[0]);
+  record.gote = static_cast<int>(head[1]);
+  const int moves = head[2] > 0 ? static_cast<int>(head[2]) - 1 : 0;
+  auto scratch = std::make_unique<Game>();
+  scratch->splitable = splitable;
+  scratch->StartGame({.openingBox = false, .exchangeSeats = false});
+  for (int n = 1; n <= moves; ++n) {
+    const std::size_t k = static_cast<std::size_t>(n) + 2;
+    if (k >= items.size()) {
+      check.problem = "ファイルが途中で終わっています（第" + std::to_string(n) + "手がありません）";
+      return check;
+    }
+    const auto col = ItemNumber(items[k].text);
+    if (!col) {
+      check.problem = NotANumber(items[k], "第" + std::to_string(n) + "手の列");
+      return check;
+    }
+    std::string problem = MoveProblem(*scratch, n, *col);
+    if (!problem.empty()) {
+      check.problem = std::move(problem);
+      return check;
+    }
+    scratch->PlayMove(static_cast<int>(*col));
+    record.columns.push_back(static_cast<int>(*col));
+  }
+  check.record = std::move(record);
+  return check;
+}
+
+void ReplayRecord(Game& game, const Record& record) {
+  // The seats are the record's before the reset, so the status line, the
+  // auto-play images and the greeting all name them.
+  game.sente = static_cast<std::int16_t>(record.sente);
+  game.gote = static_cast<std::int16_t>(record.gote);
+  game.StartGame({.openingBox = false, .exchangeSeats = false});
+  for (int col : record.columns) game.PlayMove(col);
+  if (game.inPlay) {
+    game.hooks().SetUndoEnabled(true);
+    game.hooks().ShowPointers();
+  }
+}
+
+bool SaveRecordFile(const std::string& path, const Game& game, std::string* message) {
+  const std::string text = FormatRecord(game);
+  errno = 0;
+  std::unique_ptr<std::FILE, FileCloser> f(std::fopen(path.c_str(), "wb"));
+  if (!f) {
+    if (message) *message = Quoted(path) + "を作れません（" + ErrnoText(errno) + "）。";
+    return false;
+  }
+  const bool written = std::fwrite(text.data(), 1, text.size(), f.get()) == text.size();
+  int err = errno;
+  const bool closed = std::fclose(f.release()) == 0;
+  if (!closed && err == 0) err = errno;
+  if (!written || !closed) {
+    if (message) *message = Quoted(path) + "に書き込めません（" + ErrnoText(err) + "）。";
+    return false;
+  }
+  return true;
+}
+
+std::optional<Record> LoadRecordFile(const std::string& path, bool splitable, std::string* message) {
+  errno = 0;
+  std::unique_ptr<std::FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
+  if (!f) {
+    if (message) *message = Quoted(path) + "を開けません（" + ErrnoText(errno) + "）。";
+    return std::nullopt;
+  }
+  std::string text;
+  char buffer[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, f.get())) > 0) {
+    text.append(buffer, got);
+    if (text.size() > kLargestRecordFile) {
+      if (message) *message = Quoted(path) + "はぽとらんの棋譜ではありません（ファイルが大きすぎます）。";
+      return std::nullopt;
+    }
+  }
+  if (std::ferror(f.get())) {
+    if (message) *message = Quoted(path) + "を読み込めません（" + ErrnoText(errno) + "）。";
+    return std::nullopt;
+  }
+  RecordCheck check = ParseRecord(text, splitable);
+  if (!check.record) {
+    if (message) *message = Quoted(path) + "はぽとらんの棋譜ではありません（" + check.problem + "）。";
+    return std::nullopt;
+  }
+  return std::move(check.record);
+}
+
+bool OpenRecordFile(const std::string& path, Game& game, std::string* message) {
+  const std::optional<Record> record = LoadRecordFile(path, game.splitable, message);
+  if (!record) return false;
+  ReplayRecord(game, *record);
+  return true;
+}
+
+}  // namespace potoran

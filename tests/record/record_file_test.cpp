@@ -1,0 +1,301 @@
+#include "record/record_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/record/recording_hooks.h"
+
+namespace potoran {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::PlayMoves;
+using testing::RecordingHooks;
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteAll(const fs::path& p, const std::string& text) {
+  std::ofstream out(p, std::ios::binary);
+  out << text;
+}
+
+class RecordFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("potoran_record_" + std::to_string(::getpid()) + "_" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  fs::path dir;
+};
+
+TEST(FormatRecord, WritesSeatsQuotedMoveNumberAndOneColumnPerLine) {
+  Game fresh;
+  PlayMoves(fresh, {}, kHuman, kStrong);
+  EXPECT_EQ(FormatRecord(fresh), "0,3,\"1\"\r\n");
+
+  Game game;
+  PlayMoves(game, {0, 1, -1}, kHuman, kStrong);
+  EXPECT_EQ(FormatRecord(game), "0,3,\"4\"\r\n0\r\n1\r\n-1\r\n");
+}
+
+TEST(FormatRecord, AFinishedGameStopsBeforeTheWinningMove) {
+  Game game;
+  PlayMoves(game, testing::kWonOnMove9);
+  ASSERT_FALSE(game.inPlay);
+  EXPECT_EQ(FormatRecord(game), "0,0,\"9\"\r\n0\r\n1\r\n0\r\n1\r\n2\r\n2\r\n0\r\n1\r\n");
+}
+
+TEST_F(RecordFileTest, SaveThenOpenGivesTheSamePosition) {
+  RecordingHooks savedHooks;
+  Game saved(&savedHooks);
+  PlayMoves(saved, {0, 2, -2, 1, 3, -1, 0}, kStrong, kHuman);
+  const fs::path file = dir / "game.pto";
+  std::string message;
+  ASSERT_TRUE(SaveRecordFile(file.string(), saved, &message)) << message;
+  EXPECT_EQ(ReadAll(file), FormatRecord(saved));
+
+  RecordingHooks hooks;
+  Game opened(&hooks);
+  PlayMoves(opened, {0, 0, 0}, kMedium, kWeak);  // a game in progress, other seats
+  ASSERT_TRUE(OpenRecordFile(file.string(), opened, &message)) << message;
+  EXPECT_EQ(opened.sente, kStrong);
+  EXPECT_EQ(opened.gote, kHuman);
+  EXPECT_EQ(opened.moveNo, saved.moveNo);
+  EXPECT_EQ(opened.moveCols, saved.moveCols);
+  EXPECT_TRUE(opened.board == saved.board);
+  EXPECT_TRUE(opened.threatMap == saved.threatMap);
+  EXPECT_EQ(opened.leftCol, saved.leftCol);
+  EXPECT_EQ(opened.rightCol, saved.rightCol);
+  EXPECT_TRUE(opened.inPlay);
+  EXPECT_EQ(hooks.history, savedHooks.history);
+  EXPECT_TRUE(hooks.undoEnabled);
+  EXPECT_TRUE(hooks.pointersShown);
+  EXPECT_EQ(hooks.turnLabel, 2);
+  // The status line names the record's seats.
+  EXPECT_EQ(hooks.status, "       先手: 強    後手: 人間");
+}
+
+TEST_F(RecordFileTest, AComputerFirstSeatGetsNoOpeningBoxOnOpening) {
+  const fs::path file = dir / "first.pto";
+  WriteAll(file, "3,0,\"3\"\r\n0\r\n1\r\n");
+  RecordingHooks hooks;
+  Game game(&hooks);
+  game.sente = kStrong;
+  std::string message;
+  ASSERT_TRUE(OpenRecordFile(file.string(), game, &message)) << message;
+  EXPECT_EQ(game.moveNo, 3);
+  EXPECT_EQ(game.StackHeight(0), 1);  // the record's move 1, no extra box
+  EXPECT_EQ(game.board.at(0, 0), 1);
+  EXPECT_EQ(game.board.at(1, 0), 2);
+  EXPECT_EQ(hooks.history.size(), 2u);
+}
+
+TEST_F(RecordFileTest, AnEmptyRecordGivesAnEmptyBoardAtMoveOne) {
+  const fs::path file = dir / "empty.pto";
+  WriteAll(file, "0,3,\"1\"\r\n");
+  RecordingHooks hooks;
+  Game game(&hooks);
+  PlayMoves(game, {0, 1});
+  std::string message;
+  ASSERT_TRUE(OpenRecordFile(file.string(), game, &message)) << message;
+  EXPECT_EQ(game.moveNo, 1);
+  EXPECT_EQ(game.StackHeight(0), 0);
+  EXPECT_TRUE(hooks.history.empty());
+  EXPECT_TRUE(hooks.undoEnabled);
+}
+
+TEST_F(RecordFileTest, ARecordEndingInAWinEndsTheGameDuringTheReplay) {
+  const fs::path file = dir / "won.pto";
+  WriteAll(file, "0,3,\"10\"\r\n0\r\n1\r\n0\r\n1\r\n2\r\n2\r\n0\r\n1\r\n0\r\n");
+  RecordingHooks hooks;
+  Game game(&hooks);
+  std::string message;
+  ASSERT_TRUE(OpenRecordFile(file.string(), game, &message)) << message;
+  EXPECT_FALSE(game.inPlay);
+  EXPECT_EQ(game.Winner(), 1);
+  EXPECT_EQ(game.results.winNum3, 1);  // the human beat the strong seat
+  ASSERT_EQ(hooks.messages.size(), 1u);
+  EXPECT_EQ(hooks.messages[0], "先手の勝利!");
+  // A finished game offers neither undo nor pointers.
+  EXPECT_FALSE(hooks.undoEnabled);
+  EXPECT_FALSE(hooks.pointersShown);
+}
+
+TEST_F(RecordFileTest, AcceptsLineFeedsAndUnquotedNumbers) {
+  const fs::path file = dir / "lf.pto";
+  WriteAll(file, "0,0,3\n0\n 1 \n");
+  Game game;
+  std::string message;
+  ASSERT_TRUE(OpenRecordFile(file.string(), game, &message)) << message;
+  EXPECT_EQ(game.moveNo, 3);
+  EXPECT_EQ(game.board.at(1, 0), 2);
+}
+
+std::string Repeat(const std::string& line, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += line;
+  return s;
+}
+
+// Columns 0, 2, 4, ... in gap mode: each move widens the range by two.
+std::string Outward(int moves) {
+  std::string s;
+  for (int i = 0; i < moves; ++i) s += std::to_string(2 * i) + "\r\n";
+  return s;
+}
+
+struct BadRecord {
+  const char* name;
+  std::string text;
+  const char* problem;  // part of the message
+};
+
+class BadRecordTest : public RecordFileTest, public ::testing::WithParamInterface<BadRecord> {};
+
+TEST_P(BadRecordTest, IsRefusedAndLeavesTheGameAsItWas) {
+  const BadRecord& bad = GetParam();
+  const fs::path file = dir / "bad.pto";
+  WriteAll(file, bad.text);
+
+  RecordingHooks hooks;
+  Game game(&hooks);
+  PlayMoves(game, {0, 1, -1, 2}, kHuman, kMedium);
+  game.results.winNum2 = 4;
+  const Grid<Cell> board = game.board;
+  const Grid<std::uint8_t> threats = game.threatMap;
+  const auto moveCols = game.moveCols;
+  const auto left = game.leftCol, right = game.rightCol;
+  const int callsBefore = hooks.calls;
+
+  std::string message;
+  EXPECT_FALSE(OpenRecordFile(file.string(), game, &message));
+  EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+  EXPECT_NE(message.find("棋譜ではありません"), std::string::npos) << message;
+  EXPECT_NE(message.find(bad.problem), std::string::npos) << message;
+  EXPECT_EQ(message.find('\n'), std::string::npos) << "one line";
+
+  EXPECT_EQ(hooks.calls, callsBefore) << "nothing reached the windows";
+  EXPECT_EQ(game.moveNo, 5);
+  EXPECT_EQ(game.sente, kHuman);
+  EXPECT_EQ(game.gote, kMedium);
+  EXPECT_TRUE(game.inPlay);
+  EXPECT_TRUE(game.board == board);
+  EXPECT_TRUE(game.threatMap == threats);
+  EXPECT_EQ(game.moveCols, moveCols);
+  EXPECT_EQ(game.leftCol, left);
+  EXPECT_EQ(game.rightCol, right);
+  EXPECT_EQ(game.results.winNum2, 4);
+  EXPECT_EQ(hooks.history.size(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadRecordTest,
+    ::testing::Values(
+        BadRecord{"Empty", "", "ファイルが空です"},
+        BadRecord{"OnlyBlankLines", "\r\n\r\n", "ファイルが空です"},
+        BadRecord{"FirstLineShort", "0,3\r\n", "手数がありません"},
+        BadRecord{"EndsEarly", "0,3,\"4\"\r\n0\r\n1\r\n", "第3手がありません"},
+        BadRecord{"SeatNotANumber", "a,3,\"1\"\r\n", "1行目の先手の種類「a」が数ではありません"},
+        BadRecord{"SecondSeatEmpty", "0,,\"1\"\r\n", "後手の種類「」が数ではありません"},
+        BadRecord{"MoveNumberNotANumber", "0,3,\"x\"\r\n", "手数「\"x\"」が数ではありません"},
+        BadRecord{"ColumnNotANumber", "0,3,\"3\"\r\n0\r\nfoo\r\n", "3行目の第2手の列「foo」が数ではありません"},
+        BadRecord{"ColumnWithFraction", "0,3,\"2\"\r\n0.5\r\n", "第1手の列「0.5」が数ではありません"},
+        BadRecord{"FirstSeatTooHigh", "4,3,\"1\"\r\n", "先手の種類 4 は 0～3"},
+        BadRecord{"SecondSeatNegative", "0,-1,\"1\"\r\n", "後手の種類 -1 は 0～3"},
+        BadRecord{"HugeSeat", "99999999999999999999999,0,\"1\"\r\n", "0～3"},
+        BadRecord{"NegativeMoveNumber", "0,3,\"-2\"\r\n", "手数 -2 が負の数です"},
+        BadRecord{"TooManyMoves", "0,0,\"202\"\r\n" + Repeat("0\r\n", 201), "記録できるのは200手まで"},
+        BadRecord{"ColumnOutsideRange", "0,3,\"3\"\r\n0\r\n5\r\n", "第2手の列 5 は打てる範囲（-2～2）の外です"},
+        BadRecord{"FirstMoveNotOnColumnZero", "0,3,\"2\"\r\n1\r\n", "第1手の列 1 は打てる範囲（0～0）の外です"},
+        BadRecord{"ColumnFull", "0,0,\"33\"\r\n" + Repeat("0\r\n", 32), "第32手の列 0 はもう積めません"},
+        BadRecord{"BeyondStorage", "0,0,\"17\"\r\n" + Outward(16), "第16手の列 30 では盤が端まで広がってしまいます"},
+        BadRecord{"MoveAfterTheWin", "0,0,\"11\"\r\n0\r\n1\r\n0\r\n1\r\n2\r\n2\r\n0\r\n1\r\n0\r\n3\r\n",
+                  "第10手は勝負がついた後の手です"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecordFileTest, AFileThatCannotBeReadIsReportedAndChangesNothing) {
+  RecordingHooks hooks;
+  Game game(&hooks);
+  PlayMoves(game, {0, 1});
+  const int calls = hooks.calls;
+  std::string message;
+  const fs::path missing = dir / "missing.pto";
+  EXPECT_FALSE(OpenRecordFile(missing.string(), game, &message));
+  EXPECT_NE(message.find(missing.string()), std::string::npos);
+  EXPECT_NE(message.find("ファイルがありません"), std::string::npos) << message;
+
+  EXPECT_FALSE(OpenRecordFile(dir.string(), game, &message));  // a folder
+  EXPECT_NE(message.find(dir.string()), std::string::npos);
+  EXPECT_EQ(hooks.calls, calls);
+  EXPECT_EQ(game.moveNo, 3);
+}
+
+TEST_F(RecordFileTest, AFileThatCannotBeCreatedOrWrittenIsReported) {
+  Game game;
+  PlayMoves(game, {0, 1});
+  std::string message;
+  const fs::path nowhere = dir / "no_such_folder" / "game.pto";
+  EXPECT_FALSE(SaveRecordFile(nowhere.string(), game, &message));
+  EXPECT_NE(message.find("を作れません"), std::string::npos) << message;
+  EXPECT_NE(message.find(nowhere.string()), std::string::npos);
+  if (fs::exists("/dev/full")) {
+    EXPECT_FALSE(SaveRecordFile("/dev/full", game, &message));
+    EXPECT_NE(message.find("書き込めません"), std::string::npos) << message;
+  }
+}
+
+TEST(ParseRecord, TheGapModeDecidesWhichColumnsArePlayable) {
+  // Move 2 in column 2 lies inside the range only in gap mode.
+  EXPECT_TRUE(ParseRecord("0,0,\"3\"\r\n0\r\n2\r\n", true).record.has_value());
+  const RecordCheck narrow = ParseRecord("0,0,\"3\"\r\n0\r\n2\r\n", false);
+  EXPECT_FALSE(narrow.record.has_value());
+  EXPECT_NE(narrow.problem.find("（-1～1）"), std::string::npos) << narrow.problem;
+}
+
+TEST(ParseRecord, AMoveNumberOfZeroHoldsNoMoves) {
+  const RecordCheck check = ParseRecord("0,3,\"0\"\r\n", true);
+  ASSERT_TRUE(check.record.has_value());
+  EXPECT_TRUE(check.record->columns.empty());
+}
+
+TEST(ParseRecord, TwoHundredMovesAreARecord) {
+  // 200 moves of a real game that never wins: each move takes the leftmost
+  // playable column that does not complete four.
+  Game game;
+  PlayMoves(game, {});
+  std::string text;
+  int n = 0;
+  for (int round = 0; n < 200; ++round) {
+    bool placed = false;
+    for (int c = game.leftCol; c <= game.rightCol && !placed; ++c) {
+      if (!game.IsPlayable(c)) continue;
+      game.board.at(c, game.StackHeight(c)) = static_cast<Cell>(game.SideToMove());
+      const bool wins = game.MakesFour(c, game.StackHeight(c) - 1);
+      game.board.at(c, game.StackHeight(c) - 1) = 0;
+      if (wins) continue;
+      ASSERT_TRUE(game.PlayMove(c));
+      text += std::to_string(c) + "\r\n";
+      placed = true;
+      ++n;
+    }
+    ASSERT_TRUE(placed) << "no quiet move at move " << n + 1;
+    if (n == 200) break;
+  }
+  const RecordCheck check = ParseRecord("0,0,\"201\"\r\n" + text, true);
+  ASSERT_TRUE(check.record.has_value()) << check.problem;
+  EXPECT_EQ(check.record->columns.size(), 200u);
+}
+
+}  // namespace
+}  // namespace potoran
