@@ -10,7 +10,7 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   fonts-ipafont-gothic
   clang libclang-rt-14-dev
-  desktop-file-utils appstream
+  desktop-file-utils appstream librsvg2-bin groff-base
   xvfb xauth
 )
 

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# install_test.sh CMAKE BUILD_DIR PREFIX APP_ID gui|nogui potoran|none
+# Installs BUILD_DIR into PREFIX (emptied first) and checks the installed game:
+# the launcher entry and the software-centre description pass their validators
+# and name each other, the icon exists as a drawing and as bitmaps of the size
+# their folder says, the manual pages render without warnings, and the
+# installed engine tool runs from an unrelated folder.
+set -uo pipefail
+cmake=$1 build=$2 prefix=$3 id=$4 kind=$5 program=$6
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+rm -rf "$prefix"
+if ! "$cmake" --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1; then
+  cat "$prefix.log" >&2
+  echo "FAIL: cmake --install" >&2
+  exit 1
+fi
+
+bin="$prefix/bin"
+share="$prefix/share"
+[ -x "$bin/potoran-cli" ] || fail "potoran-cli is not installed in bin/"
+[ -f "$share/man/man1/potoran-cli.1" ] || fail "the manual page of potoran-cli is not in man1/"
+
+# The installed tool works away from the build and the source tree.
+out=$(cd / && "$bin/potoran-cli" position --moves 0,1 2>&1)
+case "$out" in
+  *'"moveNo":3'*) ;;
+  *) fail "installed potoran-cli position --moves 0,1 printed: $out" ;;
+esac
+(cd / && "$bin/potoran-cli" position --moves 0,x >/dev/null 2>&1)
+[ $? -eq 2 ] || fail "installed potoran-cli does not exit with 2 on a bad move list"
+
+check_man() {
+  local page=$1
+  [ -f "$page" ] || { fail "manual page $page is missing"; return; }
+  local warnings
+  warnings=$(groff -k -man -Tutf8 -ww -z "$page" 2>&1)
+  [ -z "$warnings" ] || fail "manual page $page: $warnings"
+}
+check_man "$share/man/man1/potoran-cli.1"
+
+if [ "$kind" = gui ]; then
+  desktop="$share/applications/$id.desktop"
+  metainfo="$share/metainfo/$id.metainfo.xml"
+  check_man "$share/man/man6/potoran.6"
+
+  if [ -f "$desktop" ]; then
+    "${DESKTOP_FILE_VALIDATE:-desktop-file-validate}" "$desktop" || fail "desktop-file-validate $desktop"
+    grep -qx "Icon=$id" "$desktop" || fail "the launcher entry does not name the icon $id"
+    grep -qx 'Categories=Game;BoardGame;' "$desktop" || fail "the launcher entry is not in Game;BoardGame;"
+    grep -q '^Name\[ja\]=ぽとらん$' "$desktop" || fail "the launcher entry has no Japanese name"
+    exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+    [ "$exec_name" = potoran ] || fail "the launcher starts '$exec_name', not potoran"
+    if [ "$program" = potoran ]; then
+      [ -x "$bin/$exec_name" ] || fail "the launcher starts '$exec_name', which is not installed in bin/"
+    fi
+  else
+    fail "launcher entry $desktop is missing"
+  fi
+
+  if [ -f "$metainfo" ]; then
+    "${APPSTREAMCLI:-appstreamcli}" validate --no-net "$metainfo" || fail "appstreamcli validate $metainfo"
+    grep -q "<id>$id</id>" "$metainfo" || fail "the description has another id than $id"
+    grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+      fail "the description does not launch $id.desktop"
+  else
+    fail "software-centre description $metainfo is missing"
+  fi
+
+  icons="$share/icons/hicolor"
+  [ -f "$icons/scalable/apps/$id.svg" ] || fail "the scalable icon is missing"
+  for size in 16 24 32 48 64 128 256; do
+    png="$icons/${size}x${size}/apps/$id.png"
+    if [ ! -f "$png" ]; then
+      fail "icon $png is missing"
+      continue
+    fi
+    # A PNG starts with its 8-byte signature and the IHDR chunk: width and
+    # height as 32-bit big-endian numbers at bytes 16 and 20.
+    signature=$(od -An -tx1 -N8 "$png" | tr -d ' \n')
+    [ "$signature" = 89504e470d0a1a0a ] || fail "icon $png is not a PNG"
+    read -r w h < <(od -An -tu1 -j16 -N8 "$png" |
+      awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+    [ "$w" = "$size" ] && [ "$h" = "$size" ] || fail "icon $png is ${w}x${h}, not ${size}x${size}"
+  done
+fi
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures packaging check(s) failed" >&2
+  exit 1
+fi
+echo "installed into $prefix: all packaging checks passed"
