@@ -1,0 +1,114 @@
+// Threat probes: CountWinsNear and ScanReplies on small drawn boards.
+#include <gtest/gtest.h>
+
+#include "search/threat_probes.h"
+#include "tests/core/board_fixture.h"
+
+namespace potoran {
+namespace {
+
+using testing::SetPosition;
+
+struct NearCase {
+  const char* name;
+  int left, right;
+  std::vector<std::string> rows;
+  int col;
+  int expected;
+  int winCol;  // 99: unchanged
+};
+
+TEST(CountWinsNear, CountsThreatsInTheWindowAndRange) {
+  const NearCase cases[] = {
+      // Three in a row on the ground, the left end blocked: one threat at 3.
+      {"plain threat", -1, 5, {"2111..."}, 0, 1, 3},
+      // The threat at leftCol - 1 lies outside the range and is not counted.
+      {"window clipped by the range", 0, 6, {"111...."}, 0, 1, 3},
+      // A threat four columns away is outside the window.
+      {"threat beyond the window", -1, 8, {"2111......"}, 7, 0, 99},
+      // Both the landing cell and the cell above it win: a stacked threat.
+      {"stacked threat", -1, 5, {"2111..", "2111.."}, 0, 2, 3},
+      // Vertical threats in columns 0, 2 and 4: the count passes 1 at column 2
+      // and column 4 is never looked at.
+      {"two threats stop the scan", -2, 6, {"..1.1.1..", "..1.1.1..", "..1.1.1.."}, 2, 2, 2},
+      {"no threat", -2, 2, {"..1.."}, 0, 0, 99},
+  };
+  for (const NearCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game g;
+    SetPosition(g, c.left, c.right, c.rows);
+    g.winCol = 99;
+    const Grid<Cell> before = g.board;
+    EXPECT_EQ(CountWinsNear(g, 1, c.col), c.expected);
+    EXPECT_EQ(g.winCol, c.winCol);
+    EXPECT_TRUE(g.board == before);
+    EXPECT_EQ(g.leftCol, c.left);
+    EXPECT_EQ(g.rightCol, c.right);
+  }
+}
+
+TEST(CountWinsNear, CountsOnlyThePlayersOwnLines) {
+  Game g;
+  SetPosition(g, -1, 5, {"2111.."});
+  EXPECT_EQ(CountWinsNear(g, 2, 1), 0);
+}
+
+struct ScanCase {
+  const char* name;
+  int left, right;
+  std::vector<std::string> rows;
+  int expected;
+  int replyCol;  // 99: unchanged
+  std::vector<int> list;
+  int winCol;    // 99: unchanged
+};
+
+TEST(ScanReplies, FindsThreatMakingMoves) {
+  const ScanCase cases[] = {
+      {"nothing", -2, 2, {".....", "..2.."}, 0, 99, {}, 99},
+      // Two of p's boxes stacked in column 0: a third makes a vertical threat.
+      {"one move", -2, 2, {"..1..", "..1.."}, 1, 0, {0}, 0},
+      // Two such stacks: both moves listed, replyCol the first, winCol the
+      // threat of the last listed move.
+      {"several moves", -4, 4, {"..1...1..", "..1...1.."}, 3, -2, {-2, 2}, 2},
+      // Columns -4 and -2 give one threat each; -1 makes three in a row with
+      // both ends open and ends the scan.
+      {"double threat", -5, 5, {".1.........", ".1...11...."}, 2, -4, {-4, -2}, 2},
+      // Column 0 would make the vertical threat, but q completes the diagonal
+      // (3,0)-(0,3) on top of it.
+      {"opponent wins on top", -2, 4, {"...2...", "..122..", "..1222."}, 0, 99, {}, 99},
+  };
+  for (const ScanCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game g;
+    SetPosition(g, c.left, c.right, c.rows);
+    g.replyCol = 99;
+    g.winCol = 99;
+    const Grid<Cell> before = g.board;
+    EXPECT_EQ(ScanReplies(g, 1), c.expected);
+    EXPECT_EQ(g.replyCol, c.replyCol);
+    EXPECT_EQ(g.winCol, c.winCol);
+    for (std::size_t n = 0; n < c.list.size(); ++n) EXPECT_EQ(g.doubleList[n], c.list[n]) << n;
+    EXPECT_EQ(g.doubleList[c.list.size()], kListEnd);
+    EXPECT_TRUE(g.board == before);
+    EXPECT_EQ(g.leftCol, c.left);
+    EXPECT_EQ(g.rightCol, c.right);
+  }
+}
+
+// More single-threat moves than the list can hold: it keeps the first 20 and
+// its last entry stays the end mark.
+TEST(ScanReplies, CapsTheListAtTwentyColumns) {
+  Game g;
+  // Vertical pairs of p in the even columns from -24 to 24, pairs of q between
+  // them: 25 single-threat moves.
+  std::string pair;
+  for (int c = -26; c <= 26; ++c) pair += c < -24 || c > 24 ? '.' : c % 2 == 0 ? '1' : '2';
+  SetPosition(g, -26, 26, {pair, pair});
+  EXPECT_EQ(ScanReplies(g, 1), 3);
+  for (int n = 0; n < kDoubleListColumns; ++n) EXPECT_EQ(g.doubleList[n], -24 + 2 * n);
+  EXPECT_EQ(g.doubleList[kDoubleListColumns], kListEnd);
+}
+
+}  // namespace
+}  // namespace potoran
