@@ -1,0 +1,349 @@
+// The turn driver without windows: clicks, computer answers, auto-play, the
+// busy protocol and the columns it refuses to place.
+#include "core/turn_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/core/board_fixture.h"
+#include "tests/support/recording_hooks.h"
+
+namespace potoran {
+namespace {
+
+using testing::RecordingHooks;
+
+// Hooks whose PumpEvents runs what a test queued, as if the user had clicked
+// while a computer was choosing.
+class PumpingHooks : public RecordingHooks {
+ public:
+  std::function<void()> duringPump;
+  int pumps = 0;
+  bool busyCursor = false;
+  bool playImage = false, stopImage = false;
+  void PumpEvents() override {
+    ++pumps;
+    if (auto f = std::move(duringPump)) {
+      duringPump = nullptr;
+      f();
+    }
+  }
+  void SetBusyCursor(bool on) override { busyCursor = on; }
+  void SetAutoPlayImages(bool ply, bool stop) override {
+    playImage = ply;
+    stopImage = stop;
+  }
+};
+
+// A computer that behaves like the real ones towards busy: it sets busy, lets
+// events run once, stops when busy was cleared meanwhile, and otherwise answers
+// what the test's strategy says.
+struct FakeComputer {
+  static inline std::function<int(Game&, int kind, int p)> strategy;
+  static inline int calls = 0;
+  static inline int lastPlayer = 0;
+  static inline int lastKind = 0;
+  static int Choose(Game& g, int kind, int p) {
+    ++calls;
+    lastPlayer = p;
+    lastKind = kind;
+    g.busy = true;
+    g.hooks().PumpEvents();
+    if (!g.busy) return 999;  // stale: means nothing
+    return strategy(g, kind, p);
+  }
+};
+
+class TurnDriverTest : public ::testing::Test {
+ protected:
+  PumpingHooks ui;
+  ListRandom noExchange{{0.9f}};
+  Game g{&ui, &noExchange};
+
+  void SetUp() override {
+    FakeComputer::calls = 0;
+    FakeComputer::strategy = [](Game&, int, int) { return 0; };
+  }
+  void Start(int sente, int gote, bool gap = true) {
+    g.sente = static_cast<std::int16_t>(sente);
+    g.gote = static_cast<std::int16_t>(gote);
+    g.randomFirst = false;
+    g.splitable = gap;
+    g.StartGame();
+    ui.calls.clear();
+  }
+  void Click(int col) { ClickPointer(g, PointerElement(col), FakeComputer::Choose); }
+};
+
+TEST_F(TurnDriverTest, HumanClickIsAnsweredByTheComputerAndPointersReturn) {
+  Start(kHuman, kStrong);
+  FakeComputer::strategy = [](Game&, int, int) { return 1; };
+  Click(0);
+  EXPECT_EQ(g.board.at(0, 0), 1);
+  EXPECT_EQ(g.board.at(1, 0), 2);
+  EXPECT_EQ(g.moveNo, 3);
+  EXPECT_EQ(FakeComputer::lastPlayer, 2);
+  EXPECT_EQ(FakeComputer::lastKind, kStrong);
+  EXPECT_FALSE(g.busy);
+  EXPECT_FALSE(ui.busyCursor);
+  ASSERT_FALSE(ui.calls.empty());
+  EXPECT_EQ(ui.calls.back(), "ShowPointers");
+  // The pass started at move 1: undo stays disabled; the next one enables it.
+  EXPECT_FALSE(ui.undoEnabled);
+  Click(-1);
+  EXPECT_TRUE(ui.undoEnabled);
+}
+
+TEST_F(TurnDriverTest, ComputerFirstSeatAnswersOnEvenMoves) {
+  Start(kMedium, kHuman);
+  ASSERT_EQ(g.moveNo, 2);  // the opening box
+  FakeComputer::strategy = [](Game&, int, int) { return -1; };
+  Click(1);
+  EXPECT_EQ(g.board.at(1, 0), 2);
+  EXPECT_EQ(g.board.at(-1, 0), 1);
+  EXPECT_EQ(FakeComputer::lastPlayer, 1);
+  EXPECT_EQ(g.moveNo, 4);
+}
+
+TEST_F(TurnDriverTest, TwoHumansMakeOneMovePerClick) {
+  Start(kHuman, kHuman);
+  Click(0);
+  EXPECT_EQ(g.moveNo, 2);
+  Click(0);
+  EXPECT_EQ(g.moveNo, 3);
+  EXPECT_EQ(g.board.at(0, 1), 2);
+  EXPECT_EQ(FakeComputer::calls, 0);
+}
+
+TEST_F(TurnDriverTest, ClicksWhileBusyChangeNothing) {
+  Start(kHuman, kStrong);
+  g.busy = true;
+  g.pickedCol = 0;
+  g.reachShown[1] = true;
+  ui.reach[1] = true;
+  ClickPointer(g, PointerElement(1), FakeComputer::Choose);
+  ClickReachLabel(g, 1, FakeComputer::Choose);
+  EXPECT_EQ(g.moveNo, 1);
+  EXPECT_EQ(g.pickedCol, 0);
+  EXPECT_TRUE(g.reachShown[1]);
+  EXPECT_TRUE(ui.reach[1]);
+  EXPECT_EQ(g.StackHeight(0) + g.StackHeight(1), 0);
+}
+
+TEST_F(TurnDriverTest, PointerClickDuringTheComputersChoiceIsIgnored) {
+  Start(kHuman, kStrong);
+  FakeComputer::strategy = [](Game&, int, int) { return 1; };
+  ui.duringPump = [&] { Click(-1); };
+  Click(0);
+  EXPECT_EQ(g.moveNo, 3);
+  EXPECT_EQ(g.StackHeight(-1), 0);
+  EXPECT_EQ(FakeComputer::calls, 1);
+}
+
+TEST_F(TurnDriverTest, AbortedChoicePlacesNothingAndEndsThePass) {
+  Start(kHuman, kStrong);
+  // Undo, advice or a check clears busy while the computer pauses.
+  ui.duringPump = [&] { g.busy = false; };
+  Click(0);
+  EXPECT_EQ(g.moveNo, 2);
+  EXPECT_EQ(g.StackHeight(1) + g.StackHeight(-1) + g.StackHeight(2) + g.StackHeight(-2), 0);
+  EXPECT_EQ(g.StackHeight(0), 1);
+  EXPECT_EQ(FakeComputer::calls, 1);
+  EXPECT_FALSE(g.busy);
+}
+
+TEST_F(TurnDriverTest, NewGameDuringTheChoiceLeavesTheNewGameUntouched) {
+  Start(kHuman, kStrong);
+  FakeComputer::strategy = [](Game&, int, int) { return 0; };
+  ui.duringPump = [&] {
+    // The new-game command, with a computer first seat this time.
+    g.sente = kStrong;
+    g.gote = kHuman;
+    g.NewGameCommand();
+  };
+  Click(0);
+  // Only the new game's opening box stands; the stale answer was not placed
+  // and no reply was made for the side that is not to move.
+  EXPECT_EQ(g.moveNo, 2);
+  EXPECT_EQ(g.board.at(0, 0), 1);
+  EXPECT_EQ(g.StackHeight(0), 1);
+  EXPECT_EQ(FakeComputer::calls, 1);
+}
+
+TEST_F(TurnDriverTest, ComputerInTheFirstSeatChoosesInsteadOfPlayingPickedCol) {
+  Start(kHuman, kHuman);
+  Click(0);
+  Click(0);
+  ASSERT_EQ(g.moveNo, 3);
+  // The seats change in the middle of the game: the first player is now 中.
+  g.sente = kMedium;
+  FakeComputer::strategy = [](Game&, int, int) { return -1; };
+  Click(1);  // pickedCol 1 belongs to the human second seat, not to 中
+  EXPECT_EQ(g.board.at(-1, 0), 1);
+  EXPECT_EQ(g.StackHeight(1), 0);
+  EXPECT_EQ(FakeComputer::lastPlayer, 1);
+  EXPECT_EQ(g.moveNo, 4);
+}
+
+TEST_F(TurnDriverTest, ReachLabelWithAColumnOutsideTheRangePlacesNothing) {
+  Start(kHuman, kHuman);
+  g.winCol = static_cast<std::int16_t>(g.rightCol + 5);  // left there by a search
+  ClickReachLabel(g, 1, FakeComputer::Choose);
+  EXPECT_EQ(g.moveNo, 1);
+  EXPECT_EQ(g.StackHeight(g.rightCol + 5), 0);
+  EXPECT_TRUE(g.inPlay);
+}
+
+TEST_F(TurnDriverTest, RefusedComputerColumnBecomesTheNearestPlayableOne) {
+  Start(kHuman, kStrong);
+  FakeComputer::strategy = [](Game& game, int, int) {
+    // Column 1 is full to the top row, where no real box may go.
+    for (int h = 0; h <= kTopRow; ++h) game.board.at(1, h) = static_cast<Cell>(h % 4 < 2 ? 2 : 1);
+    return 1;
+  };
+  Click(0);
+  // Nearest to 1: 0 and 2 at the same distance, the left one wins.
+  EXPECT_EQ(g.board.at(0, 1), 2);
+  EXPECT_EQ(g.moveNo, 3);
+}
+
+TEST_F(TurnDriverTest, NoPlayableColumnEndsTheGameWithoutWinner) {
+  Start(kHuman, kStrong, false);
+  FakeComputer::strategy = [](Game& game, int, int) {
+    for (int c = game.leftCol; c <= game.rightCol; ++c)
+      for (int h = game.StackHeight(c); h <= kTopRow; ++h) game.board.at(c, h) = static_cast<Cell>((h / 2 + c + 100) % 2 + 1);
+    return 0;
+  };
+  Click(0);
+  EXPECT_FALSE(g.inPlay);
+  EXPECT_EQ(g.Winner(), 0);
+  EXPECT_EQ(g.results, Results{});
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0], "打てる列がありません。引き分けです。");
+}
+
+TEST(NearestPlayable, TiesGoLeftAndTheRangeBounds) {
+  Game g;
+  testing::SetPosition(g, -2, 2, {});
+  EXPECT_EQ(NearestPlayable(g, 0), 0);
+  EXPECT_EQ(NearestPlayable(g, 5), 2);
+  EXPECT_EQ(NearestPlayable(g, -9), -2);
+  for (int h = 0; h <= kTopRow; ++h) g.board.at(0, h) = 1;
+  EXPECT_EQ(NearestPlayable(g, 0), -1);
+}
+
+// Two computers: player 1 stacks column 0, player 2 plays column 2, so the
+// first player completes four upright with move 7.
+class AutoPlayTest : public TurnDriverTest {
+ protected:
+  void SetUp() override {
+    TurnDriverTest::SetUp();
+    FakeComputer::strategy = [](Game&, int, int p) { return p == 1 ? 0 : 2; };
+    Start(kWeak, kStrong);
+  }
+};
+
+TEST_F(AutoPlayTest, PlayImagePlaysOnUntilTheGameIsWon) {
+  ClickPlayImage(g, FakeComputer::Choose);
+  EXPECT_FALSE(g.inPlay);
+  EXPECT_EQ(g.Winner(), 1);
+  EXPECT_EQ(g.moveNo, 7);
+  EXPECT_FALSE(g.autoPlay);
+  EXPECT_FALSE(ui.playImage);
+  EXPECT_FALSE(ui.stopImage);
+  EXPECT_EQ(FakeComputer::calls, 6);
+}
+
+TEST_F(AutoPlayTest, StopImageLetsTheRunningPassFinishItsTwoMoves) {
+  ui.duringPump = [&] { ClickStopImage(g); };
+  ClickPlayImage(g, FakeComputer::Choose);
+  EXPECT_TRUE(g.inPlay);
+  EXPECT_EQ(g.moveNo, 4);
+  EXPECT_FALSE(g.autoPlay);
+  EXPECT_TRUE(ui.playImage);
+  EXPECT_FALSE(ui.stopImage);
+}
+
+TEST_F(AutoPlayTest, PointerClickMakesOnePassAndHidesThePointers) {
+  ClickPointer(g, PointerElement(-2), FakeComputer::Choose);
+  EXPECT_EQ(g.moveNo, 4);
+  EXPECT_EQ(g.StackHeight(-2), 0);
+  ASSERT_FALSE(ui.calls.empty());
+  EXPECT_EQ(ui.calls.back(), "HidePointers");
+}
+
+TEST_F(AutoPlayTest, ReachLabelsFollowTheSecondPlayersMovesOnly) {
+  ClickPointer(g, 100, FakeComputer::Choose);
+  ClickPointer(g, 100, FakeComputer::Choose);
+  // After move 5 player 1 has three upright in column 0, an immediate win,
+  // but the labels were last computed after move 4 (two upright, no reach):
+  // a first player's move of two computers does not refresh them.
+  EXPECT_EQ(g.StackHeight(0), 3);
+  EXPECT_FALSE(ui.reach[1]);
+  ClickPointer(g, 100, FakeComputer::Choose);  // move 6 shows the reach, move 7 wins
+  EXPECT_FALSE(g.inPlay);
+  EXPECT_FALSE(ui.reach[1]);
+}
+
+class ReachTest : public TurnDriverTest {
+ protected:
+  void SetUp() override {
+    TurnDriverTest::SetUp();
+    Start(kHuman, kHuman, false);
+    // 先手 three in a row on the ground (0, 1, 2), 後手 on top of 0 and 1.
+    for (int col : {0, 0, 1, 1, 2}) Click(col);
+  }
+};
+
+TEST_F(ReachTest, LabelsShowImmediateWinsOnlyWithTheDisplayOn) {
+  ASSERT_EQ(g.moveNo, 6);
+  EXPECT_TRUE(ui.reach[1]);
+  EXPECT_FALSE(ui.reach[2]);
+  ToggleReachDisplay(g);
+  EXPECT_FALSE(g.showReach);
+  EXPECT_FALSE(ui.reach[1]);
+  EXPECT_FALSE(g.reachShown[1]);
+  ToggleReachDisplay(g);
+  EXPECT_TRUE(ui.reach[1]);
+  EXPECT_EQ(g.winCol, 3);
+}
+
+TEST_F(ReachTest, ClickingTheLabelPlaysWinColForTheSideToMove) {
+  ClickReachLabel(g, 1, FakeComputer::Choose);
+  // 後手 blocks at column 3, the rightmost winning cell of 先手.
+  EXPECT_EQ(g.board.at(3, 0), 2);
+  EXPECT_EQ(g.moveNo, 7);
+  EXPECT_FALSE(g.reachShown[1]);
+}
+
+TEST_F(ReachTest, WinningMoveOfTwoHumansHidesTheLabelsButShowsPointers) {
+  g.winCol = -1;
+  Click(-1);  // 後手 at -1 does not block column 3
+  ui.calls.clear();
+  Click(3);
+  EXPECT_FALSE(g.inPlay);
+  EXPECT_EQ(g.Winner(), 1);
+  EXPECT_FALSE(ui.reach[1]);
+  EXPECT_FALSE(ui.reach[2]);
+  ASSERT_FALSE(ui.calls.empty());
+  EXPECT_EQ(ui.calls.back(), "ShowPointers");
+}
+
+TEST_F(TurnDriverTest, HumanWinAgainstTheComputerEndsThePass) {
+  Start(kHuman, kWeak, false);
+  FakeComputer::strategy = [](Game& game, int, int) { return game.leftCol; };
+  for (int i = 0; i < 3; ++i) Click(0);
+  ASSERT_EQ(g.StackHeight(0), 3);
+  const int callsBefore = FakeComputer::calls;
+  ui.calls.clear();
+  Click(0);
+  EXPECT_FALSE(g.inPlay);
+  EXPECT_EQ(g.Winner(), 1);
+  EXPECT_EQ(FakeComputer::calls, callsBefore);
+  EXPECT_EQ(ui.Count("ShowPointers"), 0);
+  EXPECT_FALSE(ui.reach[1] || ui.reach[2]);
+}
+
+}  // namespace
+}  // namespace potoran

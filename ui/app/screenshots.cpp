@@ -1,0 +1,78 @@
+// Takes the pictures of docs/screenshots: the start dialog, a game in
+// progress, the small boxes and a won game. Run it on a real screen or under
+// xvfb-run; the pictures go to the folder given as the first argument.
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+#include <cstdio>
+
+#include "core/turn_driver.h"
+#include "ui/main_window.h"
+#include "ui/platform.h"
+
+using potoran::ui::MainWindow;
+using potoran::ui::NewGameDialog;
+
+namespace {
+
+void Save(QWidget* w, const QString& dir, const char* name) {
+  const QString path = QDir(dir).filePath(QString::fromLatin1(name));
+  if (!w->grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+}
+
+void Settle() {
+  for (int i = 0; i < 5; ++i) potoran::ui::PumpEvents();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setFont(potoran::ui::GothicFont(9));
+  app.setQuitOnLastWindowClosed(false);
+  const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  QDir().mkpath(dir);
+
+  QStringList messages;
+  potoran::ui::SetMessageSink([&](QWidget*, const QString& text, const QString&) { messages << text; });
+
+  MainWindow window;
+  potoran::ListRandom fixed({0.9f});  // never exchange the seats
+  window.game().SetRandom(&fixed);
+
+  // The first dialog: photographed as it opens, then a human against 強.
+  QTimer::singleShot(200, [&] {
+    auto* dlg = qobject_cast<NewGameDialog*>(QApplication::activeModalWidget());
+    if (!dlg) return;
+    Settle();
+    Save(dlg, dir, "new-game-dialog.png");
+    dlg->okButton()->click();
+  });
+  if (!window.StartUp()) return 1;
+  window.show();
+  Settle();
+
+  potoran::Game& g = window.game();
+  // The human plays towards the left, the computer answers.
+  for (int col : {0, -1, -2}) {
+    potoran::ClickPointer(g, potoran::PointerElement(col));
+    Settle();
+  }
+  Save(&window, dir, "game-in-progress.png");
+
+  window.OnSizeChangeClick();
+  Settle();
+  Save(&window, dir, "small-boxes.png");
+  window.OnSizeChangeClick();
+
+  // Play on, always in the leftmost playable column, until someone has won.
+  while (g.inPlay) {
+    int col = g.leftCol;
+    while (!g.IsPlayable(col)) ++col;
+    potoran::ClickPointer(g, potoran::PointerElement(col));
+    Settle();
+  }
+  Save(&window, dir, "won-game.png");
+  std::printf("%s\n", qPrintable(messages.join(QLatin1Char(' '))));
+  return 0;
+}
