@@ -1,0 +1,83 @@
+// Record files: ParseRecord on any text, in both modes. A text it accepts must
+//  * hold only moves the rules allow, each at its turn: the replay of the
+//    record is compared with the plain model of the rules (rules_model.h);
+//  * survive the writer: the replayed game written with FormatRecord, read
+//    back and replayed again gives the same seats, moves and board, and
+//    writing that game gives the same text again. A record whose last move
+//    wins (or reaches move 200) ends the game during the replay; the writer
+//    then leaves out that last move, as it does for every finished game.
+// A text it refuses must come with a problem to show the user.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz/rules_model.h"
+#include "record/record_file.h"
+
+namespace {
+
+using namespace potoran;
+using namespace potoran::fuzz;
+
+Game& ScratchGame(bool gap) {
+  static CheckingHooks hooks;
+  static Game game(&hooks);
+  static bool started = false;
+  if (!started) {
+    game.StartUp();
+    started = true;
+  }
+  game.splitable = gap;
+  return game;
+}
+
+void CheckRecord(std::string_view text, bool gap) {
+  const RecordCheck check = ParseRecord(text, gap);
+  if (!check.record) {
+    Require(!check.problem.empty(), "a refused record without a problem");
+    return;
+  }
+  const Record& record = *check.record;
+  Require(record.sente >= kHuman && record.sente <= kStrong && record.gote >= kHuman && record.gote <= kStrong,
+          "seat kind outside 0..3", record.sente, record.gote);
+  const int moves = static_cast<int>(record.columns.size());
+  Require(moves <= kMaxMoves, "more moves than the record holds", moves);
+
+  Model model(gap);
+  for (int n = 0; n < moves; ++n) {
+    Require(model.Accepts(record.columns[n]), "the record holds a move the rules refuse", n + 1, record.columns[n]);
+    model.Play(record.columns[n]);
+  }
+
+  Game& game = ScratchGame(gap);
+  ReplayRecord(game, record);
+  Require(game.sente == record.sente && game.gote == record.gote, "replay did not take the record's seats");
+  Compare(game, model, record.columns, moves);
+
+  // Through the writer and back.
+  const std::string written = FormatRecord(game);
+  const RecordCheck again = ParseRecord(written, gap);
+  Require(again.record.has_value(), "the reader refuses what the writer wrote");
+  const bool finished = !game.inPlay;
+  std::vector<int> kept = record.columns;
+  if (finished && !kept.empty()) kept.pop_back();
+  Require(again.record->sente == record.sente && again.record->gote == record.gote, "seats changed through the writer");
+  Require(again.record->columns == kept, "moves changed through the writer", static_cast<long>(kept.size()),
+          static_cast<long>(again.record->columns.size()));
+  const Grid<Cell> board = game.board;
+  ReplayRecord(game, *again.record);
+  // Unfinished, it is the same position; either way, written again it is the
+  // same text.
+  if (!finished) Require(game.board == board, "board changed through the writer");
+  Require(FormatRecord(game) == written, "the writer's text changed after reading it back");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  CheckRecord(text, true);
+  CheckRecord(text, false);
+  return 0;
+}
