@@ -1,6 +1,10 @@
 // ぽとらん: the desktop game.
 #include <QApplication>
 
+#include "dialogs/help_commands.h"
+#include "face/face_controller.h"
+#include "record/record_panel.h"
+#include "stats/statistics_panel.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
 
@@ -15,6 +19,10 @@ int main(int argc, char** argv) {
   app.setQuitOnLastWindowClosed(false);
 
   potoran::ui::MainWindow window;
+  potoran::ui::InstallFaceWindow(window);
+  potoran::ui::InstallRecordCommands(window);
+  potoran::ui::InstallStatistics(window);
+  potoran::ui::InstallHelpCommands(window);
   if (!window.StartUp()) return 0;
   window.show();
   return app.exec();

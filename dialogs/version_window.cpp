@@ -1,0 +1,48 @@
+#include "dialogs/version_window.h"
+
+#include <QPushButton>
+
+#include "dialogs/about_settings.h"
+#include "ui/platform.h"
+
+namespace potoran::ui {
+
+VersionWindow::VersionWindow(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("verinfo"));
+  setWindowTitle(QStringLiteral("ぽとらん   ver2.10"));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setModal(true);
+  setFixedSize(TwipsToPixels(7545), TwipsToPixels(2685));
+  move(TwipsToPixels(1080), TwipsToPixels(1545));
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  pal.setColor(QPalette::WindowText, Qt::black);
+  setPalette(pal);
+
+  auto label = [this](const char* name, const QString& text, const TwipRect& r, const QFont& font) {
+    auto* l = new QLabel(text, this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFont(font);
+    SetTwipGeometry(l, r);
+    return l;
+  };
+  label("Label1", QStringLiteral("ぽとらん"), {1080, 480, 2295, 735}, GothicFont(26.25, true));
+  label("Label2", QStringLiteral("ver2.10"), {3960, 840, 2175, 375}, GothicFont(14.25, true));
+  label("Label3", QString::fromUtf8(POTORAN_MAKER_NAME_TEXT), {480, 2160, 1455, 375}, GothicFont(14.25, true));
+  QFont italic = GothicFont(14.25);
+  italic.setItalic(true);
+  QLabel* contact = label("Label4", QString::fromUtf8(POTORAN_MAKER_CONTACT_TEXT), {2160, 2160, 3975, 375}, italic);
+  QPalette blue = contact->palette();
+  blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+  contact->setPalette(blue);
+
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("Command1"));
+  SetTwipGeometry(ok, {5880, 1440, 1215, 495});
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+}  // namespace potoran::ui

@@ -1,0 +1,224 @@
+#include "face/face_window.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "face/login_name.h"
+#include "ui/pictures.h"
+#include "ui/platform.h"
+
+namespace potoran::ui {
+
+namespace {
+
+FaceWindow::NameSource& Names() {
+  static FaceWindow::NameSource source;
+  return source;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, const TwipRect& r, Qt::Alignment align) {
+  auto* l = new QLabel(QString::fromUtf8(text), parent);
+  l->setObjectName(QString::fromLatin1(name));
+  l->setAttribute(Qt::WA_TranslucentBackground, true);
+  l->setAutoFillBackground(false);
+  l->setAlignment(align);
+  SetTwipGeometry(l, r);
+  return l;
+}
+
+QRect TwipRectPx(double left, double top, double width, double height) {
+  return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+}  // namespace
+
+void FaceWindow::SetNameSource(NameSource source) { Names() = std::move(source); }
+
+FaceWindow::FaceWindow(Game& game, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      game_(game) {
+  setObjectName(QStringLiteral("Frm_face"));
+  setWindowTitle(QStringLiteral("ぽとらん"));
+  setWindowIcon(QIcon(SmallFacePicture()));
+  setAttribute(Qt::WA_ShowWithoutActivating, true);
+  setAttribute(Qt::WA_DeleteOnClose, true);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(224, 224, 224));
+  pal.setColor(QPalette::WindowText, Qt::black);
+  setPalette(pal);
+
+  const QFont small = GothicFont(9.75);
+  brow_ = MakeLabel(this, "Lbl_eye2", "＼  ／", {120, 240, 1095, 255}, Qt::AlignHCenter | Qt::AlignTop);
+  brow_->setFont(small);
+  eye_ = MakeLabel(this, "Lbl_eye", "'    '", {120, 480, 1095, 255}, Qt::AlignHCenter | Qt::AlignTop);
+  eye_->setFont(small);
+  mouth_ = MakeLabel(this, "Lbl_Kchi", "└─┘", {120, 960, 1095, 255}, Qt::AlignHCenter | Qt::AlignTop);
+  words3_ = MakeLabel(this, "Label3", "", {1680, 240, 2655, 735}, Qt::AlignLeft | Qt::AlignTop);
+  words3_->setFont(GothicFont(12));
+  words3_->setWordWrap(true);
+  btnRt_ = new QPushButton(QStringLiteral("Retry!"), this);
+  btnRt_->setObjectName(QStringLiteral("Btn_rt"));
+  SetTwipGeometry(btnRt_, {3480, 600, 735, 255});
+  btnRt_->setFocusPolicy(Qt::NoFocus);
+  btnRt_->hide();
+  connect(btnRt_, &QPushButton::clicked, this, &FaceWindow::retryClicked);
+
+  // The designed client area and place on the screen.
+  setFixedSize(TwipsToPixels(4785), TwipsToPixels(1380));
+  move(TwipsToPixels(6525), TwipsToPixels(7275));
+}
+
+QLabel* FaceWindow::label(const char* name) const { return findChild<QLabel*>(QString::fromLatin1(name)); }
+
+void FaceWindow::Brow(bool shown, const char* text) {
+  if (text) brow_->setText(QString::fromUtf8(text));
+  brow_->setVisible(shown);
+}
+void FaceWindow::Eyes(const char* text) { eye_->setText(QString::fromUtf8(text)); }
+void FaceWindow::Mouth(const char* text) { mouth_->setText(QString::fromUtf8(text)); }
+void FaceWindow::Words(const QString& text) {
+  words_ = text;
+  QString shown = text;
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  words3_->setText(shown);
+}
+
+void FaceWindow::ShowNow() {
+  if (isVisible()) repaint();
+}
+
+void FaceWindow::FaceCtrl(int id) {
+  lastFaceId_ = id;
+  switch (id) {
+    case kFaceComputerWon:
+      Brow(true, "＼  ／");
+      Eyes("^  ^");
+      Mouth("ー");
+      Words(QStringLiteral("イェーイ"));
+      break;
+    case kFaceComputerLost: {
+      int variant = static_cast<int>(3.0f * game_.random().Next());
+      if (variant > 2) variant = 2;
+      static const char* const kEyes[3] = {"×  ×", ">  <", "'  '"};
+      static const char* const kMouths[3] = {"～", "～", "＾"};
+      static const char* const kWords[3] = {"ぎゃふん！", "キュウ！", "まいった"};
+      if (variant == 2) Brow(true, "／  ＼");
+      else Brow(false);
+      Eyes(kEyes[variant]);
+      Mouth(kMouths[variant]);
+      Words(QString::fromUtf8(kWords[variant]));
+      break;
+    }
+    case kFaceHesitation:
+      Brow(false);
+      Eyes("-  -");
+      Mouth("⌒");
+      Words(QStringLiteral("うーん"));
+      break;
+    case kFaceSurprise:
+      Brow(true, "～　～");
+      Mouth(" ⌒");
+      Words(QStringLiteral("ムムム...\rそうきたか"));
+      break;
+    case kFaceConfidence:
+      Brow(true, "＼  ／");
+      Eyes("'  '");
+      Mouth("ー");
+      Words(QStringLiteral("フフフ"));
+      break;
+    case kFaceGreeting: {
+      Brow(false);
+      Eyes("'  '");
+      Mouth("└─┘");
+      const NameSource& source = Names();
+      const std::optional<std::string> login = source ? source() : LoginName();
+      auto seatName = [&](int kind) {
+        if (kind == kHuman && login) return QString::fromStdString(*login);
+        return QString::fromUtf8(levelNames[kind < 0 || kind > 3 ? 0 : kind]);
+      };
+      Words(QStringLiteral("オ願イシマス\r 　先手 … ") + seatName(game_.sente) + QStringLiteral("\r 　後手 … ") +
+            seatName(game_.gote) + QStringLiteral("\r"));
+      break;
+    }
+    case kFaceComputerReach: {
+      Brow(true, "＼  ／");
+      Eyes("･  ･");
+      Mouth("ー");
+      QString words = QStringLiteral("リーチ！");
+      if (game_.random().Next() > 0.93f) words = QStringLiteral("王手！");
+      if (game_.random().Next() > 0.96f) words = QStringLiteral("チェック！");
+      Words(words);
+      break;
+    }
+    case kFaceLongThinking:
+      Brow(false);
+      Eyes("-  -");
+      Mouth("");
+      Words(QStringLiteral("長考中..."));
+      break;
+    case kFaceNeutral:
+      Brow(false);
+      Eyes("'  '");
+      Mouth("ー");
+      Words(QString());
+      break;
+    default:
+      return;
+  }
+  ShowNow();
+}
+
+void FaceWindow::SetCaption(const QString& text) { setWindowTitle(text); }
+
+void FaceWindow::SetWords(const QString& text) {
+  Words(text);
+  ShowNow();
+}
+
+void FaceWindow::SetProgressWidth(int twips) {
+  progressTwips_ = twips;
+  ShowNow();
+}
+
+void FaceWindow::SetRetryVisible(bool on) {
+  btnRt_->setVisible(on);
+  ShowNow();
+}
+
+void FaceWindow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(QPen(Qt::black, 1));
+  // Shape1, the face disc.
+  p.setBrush(QColor(255, 255, 192));
+  p.drawEllipse(TwipRectPx(120, 120, 1095, 1095));
+  // Shape2, the balloon.
+  p.setBrush(QColor(255, 255, 128));
+  const QRect balloon = TwipRectPx(1560, 120, 2895, 855);
+  p.drawRoundedRect(balloon, balloon.height() / 4.0, balloon.height() / 4.0);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  // RectNow, the bar, then RectFl, its frame.
+  if (progressTwips_ > 0) p.fillRect(TwipRectPx(1800, 1080, progressTwips_, 200), QColor(0, 0, 192));
+  p.setBrush(Qt::NoBrush);
+  const QRect frame = TwipRectPx(1800, 1080, kFrameTwips, 195);
+  p.drawRect(frame.adjusted(0, 0, -1, -1));
+}
+
+void FaceWindow::mouseDoubleClickEvent(QMouseEvent* e) {
+  // Only the window itself counts, not its labels or the button.
+  if (childAt(e->position().toPoint()) != nullptr) {
+    e->ignore();
+    return;
+  }
+  emit doubleClicked();
+}
+
+void FaceWindow::closeEvent(QCloseEvent* e) {
+  emit closed();
+  QWidget::closeEvent(e);
+}
+
+}  // namespace potoran::ui
