@@ -1,0 +1,143 @@
+// 強 and its evaluation on small drawn boards.
+#include <gtest/gtest.h>
+
+#include "players/choosers.h"
+#include "players/strong_evaluation.h"
+#include "tests/players/player_fixture.h"
+
+namespace potoran {
+namespace {
+
+using testing::PlayerTable;
+
+struct OpeningCase {
+  float random;
+  int expected;
+};
+
+// Before move 4 every column of the range is alike; Int rounds down, also
+// below zero.
+TEST(StrongPlayer, OpensWithAnyColumnOfTheRange) {
+  const OpeningCase cases[] = {{0.0f, -2}, {0.1f, -2}, {0.3f, -1}, {0.5f, 0}, {0.999f, 2}};
+  for (const OpeningCase& c : cases) {
+    SCOPED_TRACE(c.random);
+    PlayerTable t({c.random});
+    t.Set(-2, 2, {"..1.."}, 3, true);
+    EXPECT_EQ(ChooseStrong(t.game, 1), c.expected);
+    EXPECT_TRUE(t.game.busy);
+    EXPECT_TRUE(t.hooks.faces.empty());
+    EXPECT_EQ(t.hooks.caption, "ぽとらん－強");
+  }
+}
+
+TEST(StrongPlayer, TakesItsOwnWinThenBlocks) {
+  PlayerTable t;
+  t.Set(-2, 6, {".2.......", ".2.......", ".2..111.."});
+  EXPECT_EQ(ChooseStrong(t.game, 1), 5);
+  t.Set(-2, 6, {".2.......", ".2.......", ".2....11."});
+  EXPECT_EQ(ChooseStrong(t.game, 1), -1);
+}
+
+// The first pass takes the leftmost move that makes two threats, before any
+// column is scored.
+TEST(StrongPlayer, TakesADoubleThreatInTheFirstPass) {
+  PlayerTable t;
+  t.Set(-3, 5, {"...11...."});
+  EXPECT_EQ(ChooseStrong(t.game, 1), -1);
+  EXPECT_EQ(t.hooks.pumps, 0);
+}
+
+// The surprise face follows a random value above 0.8, compared as a float.
+TEST(StrongPlayer, IsSurprisedByARandomValueAbove0_8) {
+  const std::pair<float, bool> cases[] = {{0.8f, false}, {0.81f, true}, {0.2f, false}};
+  for (const auto& [r, surprised] : cases) {
+    PlayerTable t({r});
+    t.Set(-3, 5, {"...11...."});
+    ChooseStrong(t.game, 1);
+    ASSERT_GE(t.hooks.faces.size(), 1u);
+    EXPECT_EQ(t.hooks.faces.size() == 2 && t.hooks.faces[1] == kFaceSurprise, surprised) << r;
+  }
+}
+
+// Columns 1 and 5 let q complete four on top of p's box: -300, never chosen
+// while another column scores -200 or more.
+TEST(StrongPlayer, NeverPlaysUnderTheOpponentsFour) {
+  PlayerTable t({0.1f, 0.9f, 0.4f});
+  t.Set(-1, 6, {"...222..", "...121.."});
+  const int chosen = ChooseStrong(t.game, 1);
+  EXPECT_NE(chosen, 1);
+  EXPECT_NE(chosen, 5);
+  EXPECT_EQ(t.hooks.widths.back(), 100);
+}
+
+// Clearing busy while the player lets events run ends the call after the
+// current candidate, with board, threat map and range restored.
+TEST(StrongPlayer, StopsWhenBusyIsCleared) {
+  PlayerTable t;
+  t.Set(-3, 3, {"..1....", "..12.2."});
+  t.game.RebuildThreats();
+  const Grid<Cell> board = t.game.board;
+  const Grid<std::uint8_t> marks = t.game.threatMap;
+  t.hooks.onPump = [&] {
+    EXPECT_TRUE(t.game.board == board);
+    EXPECT_TRUE(t.game.threatMap == marks);
+    EXPECT_EQ(t.game.leftCol, -3);
+    EXPECT_EQ(t.game.rightCol, 3);
+    t.game.busy = false;
+  };
+  EXPECT_EQ(ChooseStrong(t.game, 1), 0);
+  EXPECT_EQ(t.hooks.pumps, 1);
+}
+
+// ---- EvaluatePosition ----
+
+struct EvalTable {
+  EvalTable() : game(&hooks) {}
+  float Evaluate(int left, int right, int savedLeft, int savedRight, const std::vector<std::string>& rows, int i) {
+    testing::SetPosition(game, left, right, rows);
+    game.runnerUp = 0;
+    const Grid<std::uint8_t> copy = game.threatMap;
+    const int h = game.StackHeight(i);
+    game.board.at(i, h) = 1;
+    float score = 0.0f;
+    EvaluatePosition(game, Candidate{1, i, h, savedLeft, savedRight, &copy}, score);
+    EXPECT_EQ(game.board.at(i, h), 0);
+    EXPECT_EQ(game.board.at(i, h + 1), 0);
+    return score;
+  }
+  Hooks hooks;
+  Game game;
+};
+
+// On an empty board a ground cell scores the six lines that stay above the
+// ground (0.5 each) and the ground bonus; the lines reaching below add nothing.
+TEST(EvaluatePosition, EmptyGroundCell) {
+  EvalTable t;
+  EXPECT_FLOAT_EQ(t.Evaluate(-2, 2, -2, 2, {"....."}, 0), 4.0f);
+}
+
+// q's boxes on the three lowest rows of the columns strictly inside the saved
+// range: a balance of -3 costs (-3 + 1)^3 = -8, -2 costs nothing. The same
+// board with a saved range that leaves those columns outside shows the term.
+TEST(EvaluatePosition, OpponentDominatingTheLowRows) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    float delta;
+  };
+  const Case cases[] = {
+      {"balance -3", {"..2....", "..2.2.."}, -8.0f},
+      {"balance -2", {".......", "..2.2.."}, 0.0f},
+      {"balance -4", {"..2.2..", "..2.2.."}, -27.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EvalTable inside, outside;
+    const float a = inside.Evaluate(-3, 3, -3, 3, c.rows, 0);
+    const float b = outside.Evaluate(-3, 3, -1, 1, c.rows, 0);
+    EXPECT_FLOAT_EQ(a - b, c.delta);
+  }
+}
+
+}  // namespace
+}  // namespace potoran
