@@ -3,10 +3,14 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 
+#include "record/record_file.h"
+
 namespace potoran::cli {
 
 void AddPositionOptions(CLI::App& command, PositionOptions& options) {
-  command.add_option("--moves", options.moves, "comma-separated columns, e.g. 0,1,-1");
+  CLI::Option* moves = command.add_option("--moves", options.moves, "comma-separated columns, e.g. 0,1,-1");
+  command.add_option("--record", options.record, "a record file (*.pto) to set the position up from")
+      ->excludes(moves);
   command.add_option("--gap", options.gap, "gap mode (two empty columns beyond the outermost boxes)")
       ->check(CLI::IsMember({"on", "off"}));
 }
@@ -51,6 +55,15 @@ void ReplayMoves(Game& game, const std::vector<int>& columns) {
 }
 
 void SetUpPosition(Game& game, const PositionOptions& options) {
+  if (!options.record.empty()) {
+    game.StartUp();
+    game.splitable = options.gap == "on";
+    std::string message;
+    const std::optional<Record> record = LoadRecordFile(options.record, game.splitable, &message);
+    if (!record) throw UsageError{message};
+    ReplayRecord(game, *record);
+    return;
+  }
   const std::vector<int> columns = ParseMoves(options.moves);
   game.StartUp();
   game.splitable = options.gap == "on";

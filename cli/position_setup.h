@@ -17,9 +17,10 @@ namespace potoran::cli {
 struct PositionOptions {
   std::string moves;       // comma-separated columns
   std::string gap = "on";  // on | off
+  std::string record = {};  // a record file (*.pto) instead of --moves
 };
 
-// Adds --moves and --gap to a subcommand.
+// Adds --moves, --record and --gap to a subcommand.
 void AddPositionOptions(CLI::App& command, PositionOptions& options);
 
 // A failure that ends the tool with exit status 2 and this line on stderr.
@@ -36,7 +37,9 @@ std::vector<int> ParseMoves(const std::string& list);
 // problem when a move cannot be played.
 void ReplayMoves(Game& game, const std::vector<int>& columns);
 
-// ParseMoves and ReplayMoves with the gap setting of the options.
+// ParseMoves and ReplayMoves with the gap setting of the options; with a
+// record file, the record's seats and moves through the game's own reader,
+// whose description of a bad file becomes the UsageError.
 void SetUpPosition(Game& game, const PositionOptions& options);
 
 }  // namespace potoran::cli
