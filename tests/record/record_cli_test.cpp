@@ -61,7 +61,7 @@ TEST_F(RecordCliTest, PositionFromARecordMatchesTheSameMoves) {
 
 TEST_F(RecordCliTest, ABadRecordIsOneLineOnStderrWithStatusTwo) {
   const std::string file = File("bad.pto", "0,3,\"3\"\r\n0\r\n5\r\n");
-  for (const char* command : {"position", "check", "choose --level 3"}) {
+  for (const char* command : {"position", "check", "choose --level strong"}) {
     const CliRun run = RunCli(std::string(command) + " --record " + file);
     EXPECT_EQ(run.status, 2) << command;
     EXPECT_TRUE(run.out.empty()) << command;
