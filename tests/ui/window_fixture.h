@@ -1,0 +1,66 @@
+#pragma once
+// Helpers of the window tests: start the main window through its start-up
+// sequence with the first dialog answered by the test, capture the message
+// boxes, click controls.
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "core/turn_driver.h"
+#include "dialogs/new_game_dialog.h"
+#include "ui/main_window.h"
+#include "ui/platform.h"
+
+namespace potoran::testing {
+
+// Records every message instead of showing a modal box.
+struct CapturedMessages {
+  QStringList texts, titles;
+  ui::MessageSink previous;
+  CapturedMessages() {
+    previous = ui::SetMessageSink([this](QWidget*, const QString& text, const QString& title) {
+      texts << text;
+      titles << title;
+    });
+  }
+  ~CapturedMessages() { ui::SetMessageSink(previous); }
+};
+
+// Answers the next modal dialog as soon as it is open.
+inline void AnswerNextDialog(std::function<void(ui::NewGameDialog*)> answer) {
+  QTimer::singleShot(0, [answer] {
+    auto* dlg = qobject_cast<ui::NewGameDialog*>(QApplication::activeModalWidget());
+    QVERIFY2(dlg, "no new-game dialog is open");
+    answer(dlg);
+  });
+}
+
+// Seats by kind, first the player-one frame, then the player-two frame.
+inline std::function<void(ui::NewGameDialog*)> Choose(int first, int second, bool randomFirst = false) {
+  return [=](ui::NewGameDialog* dlg) {
+    dlg->seatOption(1, first)->setChecked(true);
+    dlg->seatOption(2, second)->setChecked(true);
+    (randomFirst ? dlg->senRnd() : dlg->sen1())->setChecked(true);
+    dlg->okButton()->click();
+  };
+}
+
+inline bool StartAndShow(ui::MainWindow& w, std::function<void(ui::NewGameDialog*)> answer) {
+  AnswerNextDialog(std::move(answer));
+  if (!w.StartUp()) return false;
+  w.show();
+  return QTest::qWaitForWindowExposed(&w);
+}
+
+inline void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, 3)); }
+
+// The leftmost column whose pointer is shown.
+inline int LeftmostShownPointer(ui::MainWindow& w) {
+  Game& g = w.game();
+  for (int c = g.leftCol; c <= g.rightCol; ++c)
+    if (ui::ImageControl* p = w.board().pointer(c); p && p->isVisible()) return c;
+  return kNoColumn;
+}
+
+}  // namespace potoran::testing
