@@ -64,6 +64,10 @@ NewGameDialog::NewGameDialog(Game& game, std::function<void()> showPlayImage, QW
   senRnd_->installEventFilter(this);
 
   Preset();
+  // The focus starts on the selected option of "先手": on "ランダム" it moves
+  // on to ok at once, so it starts there; "第一プレイヤー" keeps it.
+  if (sen1_->isChecked()) sen1_->setFocus(Qt::OtherFocusReason);
+  else ok_->setFocus(Qt::OtherFocusReason);
 }
 
 void NewGameDialog::Preset() {

@@ -1,0 +1,126 @@
+// The new-game dialog: its preset from the settings and what accepting,
+// cancelling and closing it write back.
+#include <QTest>
+
+#include "dialogs/new_game_dialog.h"
+
+using namespace potoran;
+using potoran::ui::NewGameDialog;
+
+class NewGameDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void presetFollowsTheSettingsButNotTheSeats() {
+    struct Case {
+      bool randomFirst, showReach, splitable;
+    };
+    for (const Case c : {Case{true, true, true}, Case{false, false, false}, Case{false, true, false}}) {
+      Game g;
+      g.randomFirst = c.randomFirst;
+      g.showReach = c.showReach;
+      g.splitable = c.splitable;
+      g.sente = kMedium;
+      g.gote = kWeak;
+      g.cancel = true;
+      NewGameDialog dlg(g, nullptr);
+      QCOMPARE(g.cancel, false);
+      QCOMPARE(dlg.sen1()->isChecked(), !c.randomFirst);
+      QCOMPARE(dlg.senRnd()->isChecked(), c.randomFirst);
+      QCOMPARE(dlg.check1()->isChecked(), c.showReach);
+      QCOMPARE(dlg.chkSplit()->isChecked(), c.splitable);
+      // Every showing offers 人 against 強.
+      QVERIFY(dlg.seatOption(1, kHuman)->isChecked());
+      QVERIFY(dlg.seatOption(2, kStrong)->isChecked());
+    }
+  }
+
+  void acceptWritesTheChoices() {
+    struct Case {
+      int first, second;
+      bool sen1, reach, split, playImage;
+    };
+    const Case cases[] = {
+        {kMedium, kWeak, true, false, true, true},
+        {kHuman, kStrong, false, true, false, false},
+        {kStrong, kHuman, true, true, true, false},
+        {kHuman, kHuman, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+      Game g;
+      int playImageShown = 0;
+      NewGameDialog dlg(g, [&] { ++playImageShown; });
+      dlg.seatOption(1, c.first)->setChecked(true);
+      dlg.seatOption(2, c.second)->setChecked(true);
+      (c.sen1 ? dlg.sen1() : dlg.senRnd())->setChecked(true);
+      dlg.check1()->setChecked(c.reach);
+      dlg.chkSplit()->setChecked(c.split);
+      dlg.okButton()->click();
+      QCOMPARE(int(g.sente), c.first);
+      QCOMPARE(int(g.gote), c.second);
+      QCOMPARE(g.randomFirst, !c.sen1);
+      QCOMPARE(g.showReach, c.reach);
+      QCOMPARE(g.splitable, c.split);
+      QCOMPARE(g.cancel, false);
+      QCOMPARE(playImageShown, c.playImage ? 1 : 0);
+      QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    }
+  }
+
+  void cancelByButtonOrEscButNotByTheCloseBox() {
+    {
+      Game g;
+      NewGameDialog dlg(g, nullptr);
+      dlg.seatOption(1, kStrong)->setChecked(true);
+      dlg.cancelButton()->click();
+      QCOMPARE(g.cancel, true);
+      QCOMPARE(int(g.sente), int(kHuman));  // nothing else written
+    }
+    {
+      Game g;
+      NewGameDialog dlg(g, nullptr);
+      dlg.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+      QTest::keyClick(&dlg, Qt::Key_Escape);
+      QCOMPARE(g.cancel, true);
+      QVERIFY(!dlg.isVisible());
+    }
+    {
+      Game g;
+      g.gote = kWeak;
+      NewGameDialog dlg(g, nullptr);
+      dlg.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+      dlg.seatOption(2, kMedium)->setChecked(true);
+      dlg.close();
+      QCOMPARE(g.cancel, false);
+      QCOMPARE(int(g.gote), int(kWeak));
+    }
+  }
+
+  void randomTakingTheFocusSelectsItAndPassesItToOk() {
+    Game g;
+    g.randomFirst = false;
+    NewGameDialog dlg(g, nullptr);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QVERIFY(dlg.sen1()->isChecked());  // opening leaves the preset alone
+    dlg.senRnd()->setFocus(Qt::TabFocusReason);
+    QVERIFY(dlg.senRnd()->isChecked());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.okButton()));
+  }
+
+  void controlsAreInTheirDesignedPlaces() {
+    Game g;
+    NewGameDialog dlg(g, nullptr);
+    QCOMPARE(dlg.windowTitle(), QString::fromUtf8("新規ゲーム"));
+    QCOMPARE(dlg.size(), QSize(302, 331));
+    QCOMPARE(dlg.okButton()->text(), QString("ok"));
+    QCOMPARE(dlg.cancelButton()->text(), QString::fromUtf8("キャンセル"));
+    QCOMPARE(dlg.okButton()->geometry(), QRect(24, 272, 113, 33));
+    QCOMPARE(dlg.seatOption(2, kStrong)->text(), QString::fromUtf8("強"));
+  }
+};
+
+QTEST_MAIN(NewGameDialogTest)
+#include "new_game_dialog_qtest.moc"
