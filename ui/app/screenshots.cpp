@@ -49,6 +49,9 @@ int main(int argc, char** argv) {
     dlg->okButton()->click();
   });
   if (!window.StartUp()) return 1;
+  // Without a window manager the window has no title bar or frame, which the
+  // layout counts in its outer height: add what a usual title bar would.
+  window.resize(window.width(), window.height() + 30);
   window.show();
   Settle();
 
