@@ -62,7 +62,7 @@ class RecordPanelTest : public QObject {
 
     const QByteArray dir = qgetenv("POTORAN_SCREENSHOT_DIR");
     if (!dir.isEmpty()) {
-      w.menuItem("MnuHis")->trigger();
+      if (w.historyFrame()->isHidden()) w.menuItem("MnuHis")->trigger();
       QTest::mouseClick(w.button("HisBack"), Qt::LeftButton);
       QTest::mouseClick(w.button("HisBack"), Qt::LeftButton);
       QVERIFY(QTest::qWaitForWindowExposed(&w));
