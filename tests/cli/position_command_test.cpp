@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -16,7 +19,10 @@ struct CliRun {
 };
 
 CliRun Cli(const std::string& args) {
-  const std::string errFile = ::testing::TempDir() + "/potoran_cli_stderr.txt";
+  // Each run gets a stderr file of its own: ctest runs these tests in parallel.
+  std::string errFile = ::testing::TempDir() + "/potoran_cli_stderr_XXXXXX";
+  const int fd = mkstemp(errFile.data());
+  if (fd >= 0) close(fd);
   const std::string command = std::string(POTORAN_CLI_PATH) + " " + args + " 2>" + errFile;
   CliRun r{};
   FILE* pipe = popen(command.c_str(), "r");
@@ -28,6 +34,7 @@ CliRun Cli(const std::string& args) {
     while (std::size_t n = fread(buf.data(), 1, buf.size(), f)) r.err.append(buf.data(), n);
     fclose(f);
   }
+  std::remove(errFile.c_str());
   return r;
 }
 
