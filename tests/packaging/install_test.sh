@@ -3,8 +3,9 @@
 # Installs BUILD_DIR into PREFIX (emptied first) and checks the installed game:
 # the launcher entry and the software-centre description pass their validators
 # and name each other, the icon exists as a drawing and as bitmaps of the size
-# their folder says, the manual pages render without warnings, and the
-# installed engine tool runs from an unrelated folder.
+# their folder says, the manual pages render without warnings, the installed
+# engine tool runs from an unrelated folder, and the installed game finds its
+# help page and starts.
 set -uo pipefail
 cmake=$1 build=$2 prefix=$3 id=$4 kind=$5 program=$6
 failures=0
@@ -87,6 +88,21 @@ if [ "$kind" = gui ]; then
       awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
     [ "$w" = "$size" ] && [ "$h" = "$size" ] || fail "icon $png is ${w}x${h}, not ${size}x${size}"
   done
+fi
+
+if [ "$kind" = gui ] && [ "$program" = potoran ]; then
+  # The game looks for its help page under share/ beside bin/.
+  [ -f "$bin/../share/potoran/help/help.htm" ] || fail "the help page is not in share/potoran/help/"
+  # The installed game starts without a display from an unrelated folder,
+  # with a home of its own, and waits in its new-game dialog: still running
+  # after a few seconds means it came up (a missing library, plug-in or
+  # resource, or a crash at start-up, ends it at once).
+  home=$(mktemp -d)
+  (cd / && HOME="$home" XDG_DATA_HOME="$home/share" XDG_RUNTIME_DIR="$home" QT_QPA_PLATFORM=offscreen \
+    timeout 5 "$bin/potoran" >"$home/out.log" 2>&1)
+  status=$?
+  [ "$status" -eq 124 ] || fail "the installed game did not stay up (exit $status): $(head -c 2000 "$home/out.log")"
+  rm -rf "$home"
 fi
 
 if [ "$failures" -ne 0 ]; then
