@@ -108,7 +108,7 @@ class Game {
 
   // ---- Seats, settings, game in progress (game_flow.cpp) ----
   std::int16_t sente = kHuman;
-  std::int16_t gote = kStrong;
+  std::int16_t gote = kHuman;  // both seats human until the first dialog says otherwise
   bool randomFirst = true;
   bool splitable = true;
   bool showReach = true;
