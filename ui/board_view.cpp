@@ -1,8 +1,70 @@
 #include "ui/board_view.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QRegion>
+#include <cstdlib>
+
+#include "core/turn_driver.h"
 #include "ui/pictures.h"
 
 namespace potoran::ui {
+
+namespace {
+
+// How far the focus outline reaches beyond the pointer on each side, in pixels.
+constexpr int kOutlineBand = 4;
+
+// The keyboard focus: a dark green band around the focused pointer with a
+// light yellow line in it, the pointer's own colours. It lies under the
+// pointers (where it reaches a neighbour in the small-box scale, the
+// neighbour stays whole) and lets every mouse event through to them.
+class KeyOutline : public QWidget {
+ public:
+  explicit KeyOutline(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("keyOutline"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QRect r = rect();
+    p.setClipRegion(QRegion(r) - QRegion(r.adjusted(kOutlineBand, kOutlineBand, -kOutlineBand, -kOutlineBand)));
+    p.fillRect(r, kPointerGround);
+    p.setPen(QPen(kPointerArrow, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(r).adjusted(2, 2, -2, -2));
+  }
+};
+
+bool IsBoardKey(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool InMenuBar(const QWidget* w) {
+  for (; w; w = w->parentWidget())
+    if (qobject_cast<const QMenuBar*>(w)) return true;
+  return false;
+}
+
+}  // namespace
 
 BoardView::BoardView(Game& game, QWidget* container) : QObject(container), game_(game) {
   picture1_ = new QWidget(container);
@@ -26,9 +88,8 @@ BoardView::BoardView(Game& game, QWidget* container) : QObject(container), game_
   SetTwipGeometry(designed, {0, 0, 360, 345});
   designed->hide();
   pointers_ = new ImageControlArray(designed, this);
-  connect(pointers_, &ImageControlArray::clicked, this, [this](int element) {
-    if (game_.inPlay) emit pointerClicked(element);
-  });
+  connect(pointers_, &ImageControlArray::clicked, this, &BoardView::PointerClicked);
+  outline_ = new KeyOutline(view_);
 
   vscr_ = new QScrollBar(Qt::Vertical, container);
   vscr_->setObjectName(QStringLiteral("VScr"));
@@ -37,6 +98,7 @@ BoardView::BoardView(Game& game, QWidget* container) : QObject(container), game_
   vscr_->setPageStep(5);
   vscr_->setValue(26);
   vscr_->setTracking(false);  // Change comes when the value is set, not while dragging
+  vscr_->setFocusPolicy(Qt::NoFocus);  // the arrow keys belong to the board
   SetTwipGeometry(vscr_, {120, 850, 255, 4815});
 
   hscr_ = new QScrollBar(Qt::Horizontal, container);
@@ -46,6 +108,7 @@ BoardView::BoardView(Game& game, QWidget* container) : QObject(container), game_
   hscr_->setPageStep(30);
   hscr_->setValue(80);
   hscr_->setTracking(false);
+  hscr_->setFocusPolicy(Qt::NoFocus);
   SetTwipGeometry(hscr_, {120, 5640, 9375, 255});
 
   connect(vscr_, &QScrollBar::valueChanged, this, &BoardView::Scroll);
@@ -58,6 +121,13 @@ BoardView::BoardView(Game& game, QWidget* container) : QObject(container), game_
   connect(view_, &RetainedSurface::released, this, [this] {
     if (game_.inPlay) ShowPointers();
   });
+
+  // The board's keys, whichever control of the window has the focus.
+  qApp->installEventFilter(this);
+}
+
+void BoardView::PointerClicked(int element) {
+  if (game_.inPlay) emit pointerClicked(element);
 }
 
 void BoardView::StartUpScale() {
@@ -67,7 +137,7 @@ void BoardView::StartUpScale() {
 }
 
 void BoardView::ToggleBoxSize() {
-  ClearView();
+  view_->Clear();  // the same game: the keyboard focus stays
   const ViewScale s = view_->ScaleWidth() != 2000 ? kSmallBoxes : kLargeBoxes;
   view_->SetScale(s.x1, s.y1, s.x2, s.y2);
   RedrawBoxes();
@@ -109,18 +179,26 @@ void BoardView::MarkMove(int col, int h) { view_->Circle(32.0 * col, 32.0 * h, 3
 
 void BoardView::UnmarkMove(int col, int h) { view_->Circle(32.0 * col, 32.0 * h, 3, kBoardBackground); }
 
-void BoardView::ClearView() { view_->Clear(); }
+void BoardView::ClearView() {
+  // A new game, or a review from its start: the focus goes back to column 0.
+  view_->Clear();
+  keyCol_ = 0;
+  UpdateKeyFocus();
+}
 
 void BoardView::RefreshView() { view_->Refresh(); }
 
 void BoardView::CreatePointer(int col) { pointers_->Create(col + 100); }
 
 void BoardView::DestroyPointer(int col) {
-  if (col != 0) pointers_->Destroy(col + 100);
+  if (col == 0) return;
+  pointers_->Destroy(col + 100);
+  UpdateKeyFocus();
 }
 
 void BoardView::SetPointerVisible(int col, bool on) {
   if (ImageControl* p = pointer(col)) p->setVisible(on);
+  UpdateKeyFocus();
 }
 
 void BoardView::ShowPointers() {
@@ -138,11 +216,100 @@ void BoardView::ShowPointers() {
     p->show();
     p->raise();
   }
+  UpdateKeyFocus();
 }
 
 void BoardView::HidePointers() {
   for (int c = game_.leftCol; c <= game_.rightCol; ++c)
     if (ImageControl* p = pointer(c)) p->hide();
+  UpdateKeyFocus();
+}
+
+// ---- Keyboard play ----
+
+bool BoardView::HumanToMove() const { return (game_.SideToMove() == 1 ? game_.sente : game_.gote) == kHuman; }
+
+bool BoardView::PointerShown(int col) const {
+  if (col < game_.leftCol || col > game_.rightCol) return false;
+  const ImageControl* p = pointer(col);
+  return p && !p->isHidden();
+}
+
+bool BoardView::KeysPlay() const {
+  return game_.inPlay && !game_.busy && HumanToMove() && PointerShown(keyCol_);
+}
+
+void BoardView::UpdateKeyFocus() {
+  if (!PointerShown(keyCol_)) {
+    // The nearest shown pointer, the left one on a tie; with none shown the
+    // focus keeps its column for when they come back.
+    const int reach = (game_.rightCol - game_.leftCol) + std::abs(keyCol_) + 1;
+    for (int d = 1; d <= reach; ++d) {
+      if (PointerShown(keyCol_ - d)) {
+        keyCol_ -= d;
+        break;
+      }
+      if (PointerShown(keyCol_ + d)) {
+        keyCol_ += d;
+        break;
+      }
+    }
+  }
+  if (!KeysPlay()) {
+    outline_->hide();
+    return;
+  }
+  outline_->setGeometry(pointer(keyCol_)->geometry().adjusted(-kOutlineBand, -kOutlineBand, kOutlineBand, kOutlineBand));
+  outline_->lower();
+  outline_->show();
+  outline_->update();
+}
+
+bool BoardView::HandleKey(int key, bool autoRepeat) {
+  if (!IsBoardKey(key)) return false;
+  UpdateKeyFocus();
+  if (!KeysPlay()) return true;
+  auto step = [&](int from, int dir) {
+    for (int c = from + dir; c >= game_.leftCol && c <= game_.rightCol; c += dir)
+      if (PointerShown(c)) return c;
+    return from;
+  };
+  switch (key) {
+    case Qt::Key_Left:
+      keyCol_ = step(keyCol_, -1);
+      break;
+    case Qt::Key_Right:
+      keyCol_ = step(keyCol_, 1);
+      break;
+    case Qt::Key_Home:
+      keyCol_ = step(game_.leftCol - 1, 1);
+      break;
+    case Qt::Key_End:
+      keyCol_ = step(game_.rightCol + 1, -1);
+      break;
+    default:
+      // A held key drops one box, not a column full of them.
+      if (!autoRepeat) PointerClicked(PointerElement(keyCol_));
+      return true;
+  }
+  UpdateKeyFocus();
+  return true;
+}
+
+bool BoardView::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
+  auto* w = qobject_cast<QWidget*>(watched);
+  // The menu bar keeps its own keys while the user walks through it.
+  if (!w || w->window() != picture1_->window() || InMenuBar(w)) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  // Outside a game the window's controls (the move list, Retry!) have their
+  // keys as usual.
+  if (!game_.inPlay || !IsBoardKey(key->key())) return false;
+  event->accept();
+  if (type == QEvent::KeyPress) HandleKey(key->key(), key->isAutoRepeat());
+  return true;
 }
 
 }  // namespace potoran::ui

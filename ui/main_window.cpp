@@ -50,6 +50,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), game_(this) {
   setWindowIcon(WindowIcon());
   BuildControls();
   BuildMenus();
+  // The window itself holds the keyboard focus, for the board's keys.
+  setFocusPolicy(Qt::StrongFocus);
   // The designed client area, with the menu bar above it.
   resize(TwipsToPixels(9885), TwipsToPixels(7650) + menuBar()->sizeHint().height());
   move(TwipsToPixels(1125), TwipsToPixels(630));
@@ -450,6 +452,8 @@ void MainWindow::SetMoveNumber(int n) {
 void MainWindow::SetTurnLabel(int player) {
   ShowAtOnce(label("sen"), player == 1);
   ShowAtOnce(label("go"), player == 2);
+  // The side to move changed: the keyboard focus shows only on a human's turn.
+  board_->UpdateKeyFocus();
 }
 
 void MainWindow::SetReachLabel(int player, bool on) { ShowAtOnce(image(player == 1 ? "s_rea" : "g_rea"), on); }
