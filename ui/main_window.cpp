@@ -400,6 +400,11 @@ void MainWindow::ChangeConditionsCommand() {
   auto* dlg = new NewGameDialog(game_, [this] { ShowPlayImage(); }, this);
   dlg->setAttribute(Qt::WA_DeleteOnClose, true);
   connect(dlg, &QDialog::finished, dlg, &QObject::deleteLater);
+  // A closed dialog is gone for the commands at once, not only once it has
+  // been deleted: a new game must not wait for it.
+  connect(dlg, &QDialog::finished, this, [this, dlg] {
+    if (conditions_ == dlg) conditions_ = nullptr;
+  });
   connect(dlg, &QDialog::accepted, this, [this] { menuItem("check_r")->setChecked(game_.showReach); });
   conditions_ = dlg;
   dlg->setWindowModality(Qt::NonModal);
