@@ -93,6 +93,10 @@ std::string ImmediateWinCheck(Game& game) {
   if (game.CountReach(q) != 0) return show("敵リーチ");
 
   ui.SetBusyCursor(true);
+  // Run from inside a computer's pause, the check aborts that choice and its
+  // pass ends: the pointers are then shown for the move the board waits for,
+  // as the pass would have left them.
+  const bool abortsChoice = game.busy;
   game.busy = true;
   const char* text = "ありません";
   const int first = game.leftCol, last = game.rightCol;
@@ -108,6 +112,10 @@ std::string ImmediateWinCheck(Game& game) {
   const std::string message = show(text);
   ui.SetBusyCursor(false);
   game.busy = false;
+  if (abortsChoice && game.inPlay) {
+    if (game.sente != kHuman && game.gote != kHuman) ui.HidePointers();
+    else ui.ShowPointers();
+  }
   return message;
 }
 

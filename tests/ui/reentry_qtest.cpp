@@ -81,6 +81,35 @@ class ReentryTest : public QObject {
  private slots:
   void init() { QApplication::setFont(ui::GothicFont(9)); }
 
+  // The check run while 中 thinks about its answer: the answer is dropped, a
+  // click while the check's box is open does nothing, and the pointers then
+  // stand over the board the human's move left, new columns included.
+  void checkInsideAPauseAbortsTheAnswerAndShowsThePointers() {
+    PausingWindow w;
+    w.game().SetRandom(&noExchange);
+    Game& g = w.game();
+    ModalMessages messages(g);
+    QVERIFY(StartAndShow(w, Choose(kHuman, kMedium)));
+    Click(w.board().pointer(0));  // move 1 and the answer
+    QCOMPARE(int(g.moveNo), 3);
+    const int right = g.rightCol;
+    w.inPause = [&] {
+      messages.whileOpen = [&] { w.OnPointerClick(kPointerBase + right); };
+      w.OnTsumiClick();
+    };
+    Click(w.board().pointer(right));  // widens the range; 中 answers
+    QCOMPARE(messages.texts.size(), 1);
+    QVERIFY(messages.busyWhileOpen[0]);
+    QCOMPARE(int(g.moveNo), 4);  // the human's move only
+    QVERIFY(!g.busy);
+    QVERIFY(g.rightCol > right);
+    VerifyPointersOverLandingCells(w);
+    // The next click lets the computer make the move it owes.
+    Click(w.board().pointer(0));
+    QCOMPARE(int(g.moveNo), 5);
+    QVERIFY(!g.busy);
+  }
+
   // The new-game dialog opened while 弱 thinks: accepted, cancelled or closed,
   // the answer is dropped, no click gets through while the dialog is open and
   // busy is clear afterwards.
