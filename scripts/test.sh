@@ -26,24 +26,25 @@ cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs" --timeout 300
 
 stage "sanitizers (address, undefined behaviour)"
-cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOTORAN_WERROR=ON -DPOTORAN_SANITIZE=ON
+# Light optimisation and line tables only: the instrumented build of the
+# header-heavy sources is the slowest part of the run, and stacks stay exact.
+cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-Og -g1" \
+  -DPOTORAN_WERROR=ON -DPOTORAN_SANITIZE=ON
 cmake --build build-san -j "$jobs"
 # Undefined behaviour stops the program (the build does not recover from it);
 # every report carries a stack.
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# Leaks count as failures, except in the window tests: the toolkit and the font
-# libraries keep caches alive until exit that the leak checker cannot tell
-# from our own leaks. Those tests still run under both sanitizers.
+# Leaks count as failures too, in the window tests as well; only the font
+# libraries' caches, which live until exit by design, are not reported.
 ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
-  ctest --test-dir build-san --output-on-failure -j "$jobs" --timeout 600 -LE window --no-tests=ignore
-ASAN_OPTIONS=detect_leaks=0:strict_string_checks=1:detect_stack_use_after_return=1 \
-  ctest --test-dir build-san --output-on-failure -j "$jobs" --timeout 600 -L window --no-tests=ignore
+LSAN_OPTIONS=suppressions="$PWD/scripts/leak-suppressions.txt":print_suppressions=0 \
+  ctest --test-dir build-san --output-on-failure -j "$jobs" --timeout 600
 
 stage "fuzzing (${fuzz_seconds} s per target)"
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
   -DPOTORAN_FUZZ=ON -DPOTORAN_GUI=OFF -DPOTORAN_TESTS=OFF
 cmake --build build-fuzz -j "$jobs" --target potoran_fuzzers
-scripts/run-fuzzers.sh build-fuzz "$fuzz_seconds"
+scripts/run-fuzzers.sh build-fuzz "$fuzz_seconds" "$jobs"
 
 stage "all passed"
 echo "total $((SECONDS - started)) s"
