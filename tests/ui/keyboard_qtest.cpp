@@ -1,0 +1,313 @@
+// Playing from the keyboard: Left and Right walk a focus over the shown
+// pointers, Home and End jump to the outermost ones, Down, Enter and Space drop
+// a box where the focus stands. A whole game against 弱, the focus moves, and
+// the times the keys must do nothing.
+#include <QMenuBar>
+#include <QTest>
+
+#include "players/choosers.h"
+#include "tests/ui/window_fixture.h"
+
+using namespace potoran;
+using namespace potoran::testing;
+using potoran::ui::MainWindow;
+
+namespace {
+
+// Starts the window and gives it the keyboard focus, as a player who has just
+// opened the game finds it.
+bool StartWithFocus(MainWindow& w, std::function<void(ui::NewGameDialog*)> answer) {
+  if (!StartAndShow(w, std::move(answer))) return false;
+  w.activateWindow();
+  return QTest::qWaitForWindowActive(&w);
+}
+
+// A key press as the user makes it: to whatever has the focus in the window.
+void Press(MainWindow& w, Qt::Key key) {
+  QWidget* target = QApplication::focusWidget();
+  if (!target || target->window() != &w) target = &w;
+  QTest::keyClick(target, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+}
+
+Qt::Key KeyNamed(const QString& name) {
+  static const QMap<QString, Qt::Key> keys{
+      {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right}, {"Home", Qt::Key_Home},
+      {"End", Qt::Key_End},       {"Down", Qt::Key_Down},   {"Return", Qt::Key_Return},
+      {"Enter", Qt::Key_Enter},   {"Space", Qt::Key_Space},
+  };
+  return keys.value(name, Qt::Key_unknown);
+}
+
+void PressAll(MainWindow& w, const QString& keys) {
+  for (const QString& k : keys.split(' ', Qt::SkipEmptyParts)) Press(w, KeyNamed(k));
+}
+
+// The outline is shown and surrounds the pointer of col.
+bool OutlineAround(MainWindow& w, int col) {
+  const QWidget* o = w.board().keyOutline();
+  const QWidget* p = w.board().pointer(col);
+  if (!o->isVisible() || !p || !p->isVisible()) return false;
+  const QRect og = o->geometry(), pg = p->geometry();
+  return og != pg && og.contains(pg) && og.center() == pg.center();
+}
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+  Q_OBJECT
+  ListRandom noExchange{{0.9f}};
+
+ private slots:
+  void init() { QApplication::setFont(ui::GothicFont(9)); }
+
+  // The human takes the strong player's advice for its column, walks the focus
+  // there with Left and Right and drops with each drop key in turn.
+  void wholeGameAgainstWeakWonFromTheKeyboard() {
+    CapturedMessages messages;
+    MainWindow w;
+    w.game().SetRandom(&noExchange);
+    QVERIFY(StartWithFocus(w, Choose(kHuman, kWeak)));
+    QCOMPARE(QApplication::focusWidget(), &w);
+    Game& g = w.game();
+    QCOMPARE(w.board().keyColumn(), 0);
+    QVERIFY(OutlineAround(w, 0));
+
+    const Qt::Key drops[] = {Qt::Key_Down, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space};
+    int turn = 0;
+    for (; g.inPlay && turn < 100; ++turn) {
+      const int target = ChooseStrong(g, 1);
+      g.busy = false;
+      QVERIFY(g.IsPlayable(target));
+      for (int guard = 0; w.board().keyColumn() != target; ++guard) {
+        QVERIFY2(guard < 70, "the focus does not reach the column");
+        const int before = w.board().keyColumn();
+        Press(w, target < before ? Qt::Key_Left : Qt::Key_Right);
+        QVERIFY(w.board().keyColumn() != before);
+        QVERIFY(OutlineAround(w, w.board().keyColumn()));
+      }
+      const int moveNo = g.moveNo, h = g.StackHeight(target);
+      Press(w, drops[turn % 4]);
+      QCOMPARE(int(g.board.at(target, h)), 1);
+      QCOMPARE(int(g.moveCols[moveNo]), target);
+      if (g.inPlay) {
+        QCOMPARE(int(g.moveNo), moveNo + 2);  // the human's box and the answer
+        QVERIFY(OutlineAround(w, w.board().keyColumn()));
+      }
+    }
+    QVERIFY(!g.inPlay);
+    QCOMPARE(g.Winner(), 1);
+    QCOMPARE(messages.texts, QStringList{QString::fromUtf8("先手の勝利!")});
+    QCOMPARE(messages.titles, QStringList{QString::fromUtf8("ぽとらん")});
+    QCOMPARE(int(g.results.winNum1), 1);  // a win against 弱
+
+    // A finished game takes no keys.
+    QVERIFY(w.board().keyOutline()->isHidden());
+    const int moveNo = g.moveNo;
+    PressAll(w, "Left Down Space");
+    QCOMPARE(int(g.moveNo), moveNo);
+    QCOMPARE(messages.texts.size(), 1);
+  }
+
+  void focusMoves_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("focus");
+    QTest::addColumn<QList<int>>("dropped");  // columns of moves 1, 2, ...
+    // Two humans in gap mode: the first box at column 0 opens columns -2..2.
+    QTest::newRow("one pointer at the start") << "Left Right Home End" << 0 << QList<int>{};
+    QTest::newRow("Down drops") << "Down" << 0 << QList<int>{0};
+    QTest::newRow("Return drops") << "Return" << 0 << QList<int>{0};
+    QTest::newRow("keypad Enter drops") << "Enter" << 0 << QList<int>{0};
+    QTest::newRow("Space drops") << "Space" << 0 << QList<int>{0};
+    QTest::newRow("Left one column") << "Down Left" << -1 << QList<int>{0};
+    QTest::newRow("Left stops at the edge") << "Down Left Left Left" << -2 << QList<int>{0};
+    QTest::newRow("Right stops at the edge") << "Down Right Right Right" << 2 << QList<int>{0};
+    QTest::newRow("Home") << "Down Right Home" << -2 << QList<int>{0};
+    QTest::newRow("End") << "Down Left End" << 2 << QList<int>{0};
+    QTest::newRow("Home then Right") << "Down Home Right" << -1 << QList<int>{0};
+    QTest::newRow("the focus stays where the box fell") << "Down End Space" << 2 << QList<int>{0, 2};
+    QTest::newRow("End reaches the widened range") << "Down End Space End" << 4 << QList<int>{0, 2};
+    QTest::newRow("both sides play in turn") << "Down End Return Home Down Right Enter"
+                                             << -1 << QList<int>{0, 2, -2, -1};
+  }
+
+  void focusMoves() {
+    QFETCH(QString, keys);
+    QFETCH(int, focus);
+    QFETCH(QList<int>, dropped);
+    MainWindow w;
+    QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
+    Game& g = w.game();
+    const int h = w.board().hScroll()->value(), v = w.board().vScroll()->value();
+    PressAll(w, keys);
+    QCOMPARE(w.board().keyColumn(), focus);
+    QVERIFY(OutlineAround(w, focus));
+    QCOMPARE(int(g.moveNo), int(dropped.size()) + 1);
+    std::map<int, int> height;
+    for (int i = 0; i < dropped.size(); ++i) {
+      QCOMPARE(int(g.moveCols[i + 1]), dropped[i]);
+      QCOMPARE(int(g.board.at(dropped[i], height[dropped[i]]++)), i % 2 == 0 ? 1 : 2);
+    }
+    // The keys never scrolled the board.
+    QCOMPARE(w.board().hScroll()->value(), h);
+    QCOMPARE(w.board().vScroll()->value(), v);
+  }
+
+  // The board's keys reach it whatever control of the window they are sent to,
+  // and clicking a scroll bar leaves the focus with the window.
+  void scrollBarsAndMenusKeepOutOfTheWay() {
+    MainWindow w;
+    QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
+    PressAll(w, "Down");
+    QScrollBar* hscr = w.board().hScroll();
+    QTest::mouseClick(hscr, Qt::LeftButton, {}, QPoint(hscr->width() - 40, hscr->height() / 2));
+    const int h = hscr->value(), v = w.board().vScroll()->value();
+    QVERIFY(h != 80);  // the click itself scrolled, as ever
+    QCOMPARE(QApplication::focusWidget(), &w);
+
+    QTest::keyClick(hscr, Qt::Key_Left);
+    QCOMPARE(w.board().keyColumn(), -1);
+    QTest::keyClick(w.board().vScroll(), Qt::Key_End);
+    QCOMPARE(w.board().keyColumn(), 2);
+    QTest::keyClick(w.board().vScroll(), Qt::Key_Home);
+    QCOMPARE(w.board().keyColumn(), -2);
+    QCOMPARE(hscr->value(), h);
+    QCOMPARE(w.board().vScroll()->value(), v);
+
+    // An open menu keeps its keys; with a modifier a key is not the board's
+    // either.
+    QMenu* file = w.menu("file");
+    file->popup(w.mapToGlobal(QPoint(10, 10)));
+    QTRY_VERIFY(file->isVisible());
+    QTest::keyClick(file, Qt::Key_Down);
+    QVERIFY(file->activeAction());
+    file->close();
+    QTest::keyClick(&w, Qt::Key_Right, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(w.board().keyColumn(), -2);
+    QCOMPARE(int(w.game().moveNo), 2);
+  }
+
+  // "マークを消す", a press held on the board and an advice hide pointers:
+  // the keys do nothing without them, and the focus moves to a pointer that
+  // is left shown.
+  void hiddenPointersTakeNoKeys() {
+    MainWindow w;
+    QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
+    Game& g = w.game();
+    PressAll(w, "Down End Return Home Down");
+    QCOMPARE(int(g.moveNo), 4);
+    QCOMPARE(w.board().keyColumn(), -2);
+
+    w.menuItem("off")->trigger();
+    QVERIFY(w.board().keyOutline()->isHidden());
+    PressAll(w, "Right Right Down Space End");
+    QCOMPARE(w.board().keyColumn(), -2);
+    QCOMPARE(int(g.moveNo), 4);
+
+    // A press and release on the board's background shows them again.
+    QWidget* view = w.board().picture();
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(w.board().keyOutline()->isHidden());
+    PressAll(w, "Right Down");
+    QCOMPARE(int(g.moveNo), 4);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(OutlineAround(w, -2));
+    PressAll(w, "Right");
+    QCOMPARE(w.board().keyColumn(), -1);
+
+    // An advice leaves one pointer shown: the focus goes there, and Left and
+    // Right find no other.
+    w.menuItem("MnuAdvise")->trigger();
+    QVERIFY(!g.busy);
+    int advised = kNoColumn, shown = 0;
+    for (int c = g.leftCol; c <= g.rightCol; ++c)
+      if (w.board().pointer(c)->isVisible()) advised = c, ++shown;
+    QCOMPARE(shown, 1);
+    QCOMPARE(w.board().keyColumn(), advised);
+    PressAll(w, "Left Right Home End");
+    QCOMPARE(w.board().keyColumn(), advised);
+    const int h = g.StackHeight(advised);
+    PressAll(w, "Down");
+    QCOMPARE(int(g.board.at(advised, h)), 2);
+    QCOMPARE(int(g.moveNo), 5);
+  }
+
+  // While a computer thinks the keys do nothing and no outline shows; in a
+  // game of two computers they do nothing at all.
+  void computersTakeNoKeys() {
+    MainWindow w;
+    w.game().SetRandom(&noExchange);
+    QVERIFY(StartWithFocus(w, Choose(kHuman, kStrong)));
+    Game& g = w.game();
+    PressAll(w, "Down");  // the answer to move 1 is an opening column
+    QCOMPARE(int(g.moveNo), 3);
+    QCOMPARE(w.board().keyColumn(), 0);
+
+    bool pressedWhileThinking = false;
+    QTimer::singleShot(0, &w, [&] {
+      pressedWhileThinking = g.busy && g.moveNo == 4;
+      QVERIFY(w.board().keyOutline()->isHidden());
+      PressAll(w, "Right Right Down End Space Return");
+    });
+    PressAll(w, "Down");
+    QVERIFY(pressedWhileThinking);
+    QCOMPARE(int(g.moveNo), 5);  // the human's second box and the answer, no more
+    QCOMPARE(int(g.moveCols[3]), 0);
+    QCOMPARE(w.board().keyColumn(), 0);
+    QVERIFY(OutlineAround(w, 0));
+
+    AnswerNextDialog(Choose(kWeak, kMedium));
+    w.NewGameCommand();
+    QCOMPARE(int(g.moveNo), 2);  // the opening box
+    QVERIFY(w.board().pointer(0)->isVisible());
+    QVERIFY(w.board().keyOutline()->isHidden());
+    PressAll(w, "Left Down Space");
+    QCOMPARE(int(g.moveNo), 2);
+  }
+
+  // The focus starts at column 0 in every new game, stays on its column when
+  // the range widens or the box size changes, and moves to the nearest shown
+  // pointer (the left one on a tie) when its column fills up.
+  void focusFollowsTheGame() {
+    MainWindow w;
+    w.game().SetRandom(&noExchange);
+    QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
+    Game& g = w.game();
+    PressAll(w, "Down End Space End");
+    QCOMPARE(w.board().keyColumn(), 4);
+
+    w.OnSizeChangeClick();
+    QCOMPARE(w.board().keyColumn(), 4);
+    QVERIFY(OutlineAround(w, 4));
+    w.OnSizeChangeClick();
+    QVERIFY(OutlineAround(w, 4));
+
+    AnswerNextDialog(Choose(kHuman, kHuman));
+    w.NewGameCommand();
+    QCOMPARE(w.board().keyColumn(), 0);
+    QVERIFY(OutlineAround(w, 0));
+
+    // Column 0 takes 31 boxes, both sides in turn, and then no more.
+    for (int i = 0; i <= kTopRow; ++i) PressAll(w, "Down");
+    QVERIFY(g.inPlay);
+    QCOMPARE(g.StackHeight(0), kTopRow + 1);
+    QVERIFY(w.board().pointer(0)->isHidden());
+    QCOMPARE(w.board().keyColumn(), -1);
+    QVERIFY(OutlineAround(w, -1));
+    PressAll(w, "Right");
+    QCOMPARE(w.board().keyColumn(), 1);
+
+    // A computer in the first seat: the human plays the second from column 0.
+    AnswerNextDialog(Choose(kWeak, kHuman));
+    w.NewGameCommand();
+    QCOMPARE(int(g.moveNo), 2);
+    QCOMPARE(w.board().keyColumn(), 0);
+    QVERIFY(OutlineAround(w, 0));
+    PressAll(w, "Down");
+    QCOMPARE(int(g.board.at(0, 1)), 2);
+    QCOMPARE(int(g.moveNo), 4);
+  }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_qtest.moc"
