@@ -1,8 +1,10 @@
 // Takes the pictures of docs/screenshots: the start dialog, a game in
-// progress, the small boxes and a won game. Run it on a real screen or under
-// xvfb-run; the pictures go to the folder given as the first argument.
+// progress, the keyboard focus, the small boxes and a won game. Run it on a
+// real screen or under xvfb-run; the pictures go to the folder given as the
+// first argument.
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QTimer>
 #include <cstdio>
 
@@ -62,6 +64,14 @@ int main(int argc, char** argv) {
     Settle();
   }
   Save(&window, dir, "game-in-progress.png");
+
+  // The keyboard focus: End, then one column back to the left.
+  for (Qt::Key key : {Qt::Key_End, Qt::Key_Left}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&window, &press);
+  }
+  Settle();
+  Save(&window, dir, "keyboard-focus.png");
 
   window.OnSizeChangeClick();
   Settle();
