@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/turn_driver.h"
 #include "search/memo_table.h"
 
 namespace potoran {
@@ -168,6 +169,10 @@ void Game::NewGameCommand() {
   if (!cancel) {
     random().ReseedFromClock();
     StartGame();
+  } else if (busy && inPlay) {
+    // Cancelled while a computer was choosing: its choice is dropped below
+    // and its pass ends, so the board waits for the move it owes.
+    ShowPointersForNextMove(*this);
   }
   busy = false;
 }

@@ -144,11 +144,15 @@ void AdvanceTurns(Game& game, SeatChooser choose) {
 
     if (!aborted) {
       if (!game.inPlay) return;
-      if (game.sente != kHuman && game.gote != kHuman) ui.HidePointers();
-      else ui.ShowPointers();
+      ShowPointersForNextMove(game);
     }
     if (!game.autoPlay) return;
   }
+}
+
+void ShowPointersForNextMove(Game& game) {
+  if (game.sente != kHuman && game.gote != kHuman) game.hooks().HidePointers();
+  else game.hooks().ShowPointers();
 }
 
 void UpdateReachLabels(Game& game) {

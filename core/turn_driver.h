@@ -32,6 +32,12 @@ void ClickPlayImage(Game& game, SeatChooser choose = nullptr);
 void ClickStopImage(Game& game);
 void ToggleReachDisplay(Game& game);
 
+// The pointers as the end of a pass leaves them: hidden when both seats are
+// computers, shown over the landing cells otherwise. A command that stops a
+// computer's choice without setting the board up itself (a cancelled new game,
+// the immediate-win check) ends the stopped pass with this.
+void ShowPointersForNextMove(Game& game);
+
 // The element number of a column's pointer, and back.
 inline constexpr int kPointerBase = 100;
 constexpr int PointerElement(int col) { return col + kPointerBase; }

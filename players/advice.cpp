@@ -1,6 +1,7 @@
 // Advice and the immediate-win check: the computer's judgement for a human.
 #include "players/advice.h"
 
+#include "core/turn_driver.h"
 #include "players/choosers.h"
 #include "search/forced_win_search.h"
 #include "search/threat_probes.h"
@@ -112,10 +113,7 @@ std::string ImmediateWinCheck(Game& game) {
   const std::string message = show(text);
   ui.SetBusyCursor(false);
   game.busy = false;
-  if (abortsChoice && game.inPlay) {
-    if (game.sente != kHuman && game.gote != kHuman) ui.HidePointers();
-    else ui.ShowPointers();
-  }
+  if (abortsChoice && game.inPlay) ShowPointersForNextMove(game);
   return message;
 }
 

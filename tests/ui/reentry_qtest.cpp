@@ -155,6 +155,11 @@ class ReentryTest : public QObject {
     } else {
       QCOMPARE(int(g.moveNo), 4);  // still the old game, the computer to move
       QCOMPARE(w.historyList()->count(), 3);
+      // The dropped answer's pass has ended: the pointers stand over the board
+      // the human's move left, and the next click brings the answer.
+      VerifyPointersOverLandingCells(w);
+      Click(w.board().pointer(0));
+      QCOMPARE(int(g.moveNo), 5);
     }
     QVERIFY(messages.texts.isEmpty());
   }
