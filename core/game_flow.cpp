@@ -177,7 +177,12 @@ void Game::NewGameCommand() {
   busy = false;
 }
 
-void Game::RetryCommand() { StartGame(); }
+void Game::RetryCommand() {
+  StartGame();
+  // Like a new game, the fresh board stops a computer that was choosing on the
+  // old one (advice on a finished game lets events run).
+  busy = false;
+}
 
 bool Game::PlayMove(int col) {
   if (!inPlay || !IsPlayable(col)) return false;
