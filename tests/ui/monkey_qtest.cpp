@@ -5,7 +5,7 @@
 // and the last actions, and the same seed replays the same run.
 //
 //   POTORAN_MONKEY_SEED     the seed (default 20240611)
-//   POTORAN_MONKEY_ACTIONS  the number of actions (default 6000, or 1500 in a
+//   POTORAN_MONKEY_ACTIONS  the number of actions (default 6000, or 4000 in a
 //                           sanitizer build)
 #include <QDir>
 #include <QElapsedTimer>
@@ -552,7 +552,7 @@ class MonkeyTest : public QObject {
 
   void randomUserActionsKeepTheGameSound() {
 #ifdef POTORAN_MONKEY_SANITIZED
-    const int defaultActions = 1500;
+    const int defaultActions = 4000;
 #else
     const int defaultActions = 6000;
 #endif
