@@ -21,7 +21,8 @@ stage() {
 }
 
 stage "build and test"
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOTORAN_WERROR=ON
+# The game's optimisation without debug information, which only slows the build.
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DPOTORAN_WERROR=ON
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs" --timeout 300
 
@@ -44,7 +45,8 @@ stage "fuzzing (${fuzz_seconds} s per target)"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
   -DPOTORAN_FUZZ=ON -DPOTORAN_GUI=OFF -DPOTORAN_TESTS=OFF
 cmake --build build-fuzz -j "$jobs" --target potoran_fuzzers
-scripts/run-fuzzers.sh build-fuzz "$fuzz_seconds" "$jobs"
+# All targets at once: the run takes the time of one target.
+scripts/run-fuzzers.sh build-fuzz "$fuzz_seconds" "$(find fuzz/corpus -mindepth 1 -maxdepth 1 -type d | wc -l)"
 
 stage "all passed"
 echo "total $((SECONDS - started)) s"
