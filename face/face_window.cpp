@@ -1,5 +1,7 @@
 #include "face/face_window.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,6 +28,28 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, const Twi
   SetTwipGeometry(l, r);
   return l;
 }
+
+// The balloon's words: three lines must fit the designed 735 twips, which
+// the font's own line spacing (a pixel or two more than its size) would
+// overflow. Lines are set one font size apart instead.
+class BalloonWords : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics metrics(font());
+    const int step = std::min(metrics.lineSpacing(), font().pixelSize() > 0 ? font().pixelSize() : metrics.height());
+    int baseline = metrics.ascent();
+    for (const QString& line : text().split(QLatin1Char('\n'))) {
+      painter.drawText(0, baseline, line);
+      baseline += step;
+    }
+  }
+};
 
 QRect TwipRectPx(double left, double top, double width, double height) {
   return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
@@ -56,9 +80,12 @@ FaceWindow::FaceWindow(Game& game, QWidget* parent)
   eye_ = MakeLabel(this, "Lbl_eye", "'    '", {120, 480, 1095, 255}, Qt::AlignHCenter | Qt::AlignTop);
   eye_->setFont(small);
   mouth_ = MakeLabel(this, "Lbl_Kchi", "└─┘", {120, 960, 1095, 255}, Qt::AlignHCenter | Qt::AlignTop);
-  words3_ = MakeLabel(this, "Label3", "", {1680, 240, 2655, 735}, Qt::AlignLeft | Qt::AlignTop);
+  words3_ = new BalloonWords(this);
+  words3_->setObjectName(QStringLiteral("Label3"));
+  words3_->setAttribute(Qt::WA_TranslucentBackground, true);
+  words3_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  SetTwipGeometry(words3_, {1680, 240, 2655, 735});
   words3_->setFont(GothicFont(12));
-  words3_->setWordWrap(true);
   btnRt_ = new QPushButton(QStringLiteral("Retry!"), this);
   btnRt_->setObjectName(QStringLiteral("Btn_rt"));
   SetTwipGeometry(btnRt_, {3480, 600, 735, 255});
