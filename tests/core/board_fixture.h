@@ -2,6 +2,8 @@
 // Small boards drawn in a test: rows of digits, the top row first, the bottom
 // row (height 0) last; the first character of each row is column `left`.
 // '.' or '0' is empty, '1' and '2' are boxes.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -27,6 +29,28 @@ inline void SetPosition(Game& g, int left, int right, const std::vector<std::str
   g.leftCol = static_cast<std::int16_t>(left);
   g.rightCol = static_cast<std::int16_t>(right);
   DrawBoard(g, left, rows);
+}
+
+// The board as every real move must leave it: the range inside the storage
+// and around column 0, both outer columns empty, every stack without gaps and
+// no box outside the range.
+inline void CheckInvariants(const Game& g) {
+  ASSERT_GE(g.leftCol, kLeftmostCol);
+  ASSERT_LE(g.rightCol, kRightmostCol);
+  ASSERT_LE(g.leftCol, 0);
+  ASSERT_GE(g.rightCol, 0);
+  ASSERT_EQ(g.StackHeight(g.leftCol), 0);
+  ASSERT_EQ(g.StackHeight(g.rightCol), 0);
+  for (int c = kStoreMinCol; c <= kStoreMaxCol; ++c) {
+    const int k = g.StackHeight(c);
+    ASSERT_LE(k, kTopRow + 1);
+    for (int h = k; h <= kStoreMaxRow; ++h) {
+      ASSERT_EQ(g.board.at(c, h), 0) << "gravity in column " << c;
+    }
+    if (c < g.leftCol || c > g.rightCol) {
+      ASSERT_EQ(k, 0) << "a box outside the range in column " << c;
+    }
+  }
 }
 
 }  // namespace potoran::testing

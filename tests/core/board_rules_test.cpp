@@ -218,3 +218,18 @@ TEST(StoragePolicy, RefusesColumnsThatWouldLeaveTheBoard) {
 
 }  // namespace
 }  // namespace potoran
+
+#ifndef NDEBUG
+namespace potoran {
+namespace {
+// In the checked builds (the sanitizer build among them) a table access
+// outside the storage stops the program, so the long games above would
+// catch any rule that reads past the margin.
+TEST(StorageDeathTest, AccessOutsideTheStorageIsCaught) {
+  Game g;
+  EXPECT_DEATH(static_cast<void>(g.board.at(kStoreMaxCol + 1, 0)), "");
+  EXPECT_DEATH(static_cast<void>(g.threatMap.at(0, kStoreMinRow - 1)), "");
+}
+}  // namespace
+}  // namespace potoran
+#endif

@@ -192,24 +192,7 @@ TEST(Commands, NewGameClearsBusyEvenWhenCancelled) {
 // of the range or towards one column, and checks the board's invariants
 // after every move. In the sanitizer build every table access is checked
 // against the storage.
-void CheckInvariants(const Game& g) {
-  ASSERT_GE(g.leftCol, kLeftmostCol);
-  ASSERT_LE(g.rightCol, kRightmostCol);
-  ASSERT_LE(g.leftCol, 0);
-  ASSERT_GE(g.rightCol, 0);
-  ASSERT_EQ(g.StackHeight(g.leftCol), 0);
-  ASSERT_EQ(g.StackHeight(g.rightCol), 0);
-  for (int c = kLeftmostCol; c <= kRightmostCol; ++c) {
-    const int k = g.StackHeight(c);
-    ASSERT_LE(k, kTopRow + 1);
-    for (int h = k; h <= kStoreMaxRow; ++h) {
-      ASSERT_EQ(g.board.at(c, h), 0) << "gravity in column " << c;
-    }
-    if (c < g.leftCol || c > g.rightCol) {
-      ASSERT_EQ(k, 0);
-    }
-  }
-}
+using testing::CheckInvariants;
 
 enum class Lean { Left, Right, Column };
 
