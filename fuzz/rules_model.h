@@ -14,7 +14,6 @@
 
 namespace potoran::fuzz {
 
-
 [[noreturn]] inline void Fail(const char* what, long a = 0, long b = 0) {
   std::fprintf(stderr, "fuzz: %s (%ld, %ld)\n", what, a, b);
   std::abort();
