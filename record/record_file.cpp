@@ -1,6 +1,8 @@
 // Writing, checking and replaying record files.
 #include "record/record_file.h"
 
+#include "core/item_text.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -17,45 +19,21 @@ struct Item {
   int line = 0;
 };
 
-// Splits the text into items: each is ended by a comma or a line end (CR LF,
-// LF or CR). Blank lines at the end of the file carry no items.
-std::vector<Item> SplitItems(std::string_view text) {
+// Every item of the text with the number of its line.
+std::vector<Item> ItemsOf(std::string_view text) {
   std::vector<Item> items;
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    if (i == text.size() || text[i] == '\n' || text[i] == '\r') {
-      lines.push_back(text.substr(start, i - start));
-      if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
-      start = i + 1;
-    }
-  }
-  while (!lines.empty() && lines.back().find_first_not_of(" \t") == std::string_view::npos) lines.pop_back();
-  for (std::size_t n = 0; n < lines.size(); ++n) {
-    std::string_view line = lines[n];
-    std::size_t from = 0;
-    for (;;) {
-      const std::size_t comma = line.find(',', from);
-      items.push_back({std::string(line.substr(from, comma == std::string_view::npos ? line.npos : comma - from)),
-                       static_cast<int>(n + 1)});
-      if (comma == std::string_view::npos) break;
-      from = comma + 1;
-    }
-  }
+  const std::vector<std::string_view> lines = SplitLines(text);
+  for (std::size_t n = 0; n < lines.size(); ++n)
+    for (std::string_view item : SplitItems(lines[n]))
+      items.push_back({std::string(item), static_cast<int>(n + 1)});
   return items;
 }
 
 // The whole number an item holds: decimal digits with an optional minus sign,
 // optionally in double quotes, with spaces around it allowed.
 std::optional<long long> ItemNumber(std::string_view s) {
-  auto trim = [](std::string_view v) {
-    const std::size_t a = v.find_first_not_of(" \t");
-    if (a == v.npos) return std::string_view();
-    const std::size_t b = v.find_last_not_of(" \t");
-    return v.substr(a, b - a + 1);
-  };
-  s = trim(s);
-  if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = trim(s.substr(1, s.size() - 2));
+  s = TrimItem(s);
+  if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = TrimItem(s.substr(1, s.size() - 2));
   if (s.empty()) return std::nullopt;
   long long value = 0;
   const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
@@ -111,7 +89,7 @@ std::string FormatRecord(const Game& game) {
 
 RecordCheck ParseRecord(std::string_view text, bool splitable) {
   RecordCheck check;
-  const std::vector<Item> items = SplitItems(text);
+  const std::vector<Item> items = ItemsOf(text);
   if (items.empty()) {
     check.problem = "ファイルが空です";
     return check;

@@ -1,6 +1,8 @@
 // Reading and writing the statistics file.
 #include "stats/stats_file.h"
 
+#include "core/item_text.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,32 +18,10 @@ namespace potoran {
 
 namespace {
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    if (i == text.size() || text[i] == '\n' || text[i] == '\r') {
-      lines.push_back(text.substr(start, i - start));
-      if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
-      start = i + 1;
-    }
-  }
-  while (!lines.empty() && lines.back().find_first_not_of(" \t") == std::string_view::npos) lines.pop_back();
-  return lines;
-}
-
-std::vector<std::string_view> SplitItems(std::string_view line) {
-  std::vector<std::string_view> items;
-  std::size_t from = 0;
-  for (;;) {
-    const std::size_t comma = line.find(',', from);
-    std::string_view item = line.substr(from, comma == line.npos ? line.npos : comma - from);
-    const std::size_t a = item.find_first_not_of(" \t");
-    const std::size_t b = item.find_last_not_of(" \t");
-    items.push_back(a == item.npos ? std::string_view() : item.substr(a, b - a + 1));
-    if (comma == line.npos) break;
-    from = comma + 1;
-  }
+// The items of a line, without the spaces around them.
+std::vector<std::string_view> TrimmedItems(std::string_view line) {
+  std::vector<std::string_view> items = SplitItems(line);
+  for (std::string_view& item : items) item = TrimItem(item);
   return items;
 }
 
@@ -87,7 +67,7 @@ std::optional<Results> ParseStats(std::string_view text, std::string* problem) {
       {&r.sW, &r.sL, &r.rWin, &r.rLost, nullptr, &r.NowNum},
   };
   for (int l = 0; l < 3; ++l) {
-    const std::vector<std::string_view> items = SplitItems(lines[l]);
+    const std::vector<std::string_view> items = TrimmedItems(lines[l]);
     const std::string where = "line " + std::to_string(l + 1);
     if (items.size() != kItems[l])
       return fail(where + " has " + std::to_string(items.size()) + " items, not " + std::to_string(kItems[l]));

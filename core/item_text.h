@@ -1,0 +1,20 @@
+#pragma once
+// The item text files the game keeps (records and statistics): lines ended by
+// CR LF (LF or CR alone are read too), items separated by commas, each item
+// ended by a comma or a line end.
+#include <string_view>
+#include <vector>
+
+namespace potoran {
+
+// The lines of a text, without their line ends; blank lines at the end of the
+// text are dropped.
+std::vector<std::string_view> SplitLines(std::string_view text);
+
+// The items of one line, as they stand (spaces kept).
+std::vector<std::string_view> SplitItems(std::string_view line);
+
+// An item without the spaces and tabs around it.
+std::string_view TrimItem(std::string_view item);
+
+}  // namespace potoran
