@@ -31,6 +31,20 @@ inline void SetPosition(Game& g, int left, int right, const std::vector<std::str
   DrawBoard(g, left, rows);
 }
 
+// The columns the side to move may play without winning at once.
+inline std::vector<int> QuietMoves(Game& g) {
+  std::vector<int> moves;
+  for (int c = g.leftCol; c <= g.rightCol; ++c) {
+    if (!g.IsPlayable(c)) continue;
+    const int h = g.StackHeight(c);
+    g.board.at(c, h) = static_cast<Cell>(g.SideToMove());
+    const bool wins = g.MakesFour(c, h);
+    g.board.at(c, h) = 0;
+    if (!wins) moves.push_back(c);
+  }
+  return moves;
+}
+
 // The board as every real move must leave it: the range inside the storage
 // and around column 0, both outer columns empty, every stack without gaps and
 // no box outside the range.

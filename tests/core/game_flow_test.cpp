@@ -198,15 +198,7 @@ enum class Lean { Left, Right, Column };
 
 void PlayToTheEdge(Game& g, Lean lean, std::mt19937& rng) {
   while (g.inPlay) {
-    std::vector<int> options;
-    for (int c = g.leftCol; c <= g.rightCol; ++c) {
-      if (!g.IsPlayable(c)) continue;
-      const int h = g.StackHeight(c);
-      g.board.at(c, h) = static_cast<Cell>(g.SideToMove());
-      const bool wins = g.MakesFour(c, h);
-      g.board.at(c, h) = 0;
-      if (!wins) options.push_back(c);
-    }
+    const std::vector<int> options = testing::QuietMoves(g);
     if (options.empty()) return;
     int col = options[options.size() / 2];
     if (lean == Lean::Left) {
@@ -259,15 +251,7 @@ TEST(MoveRecord, TheGameEndsWithoutAWinnerAfterTwoHundredMoves) {
   std::mt19937 rng(5);
   const Results before = g.results;
   while (g.inPlay) {
-    std::vector<int> options;
-    for (int c = g.leftCol; c <= g.rightCol; ++c) {
-      if (!g.IsPlayable(c)) continue;
-      const int h = g.StackHeight(c);
-      g.board.at(c, h) = static_cast<Cell>(g.SideToMove());
-      const bool wins = g.MakesFour(c, h);
-      g.board.at(c, h) = 0;
-      if (!wins) options.push_back(c);
-    }
+    const std::vector<int> options = testing::QuietMoves(g);
     ASSERT_FALSE(options.empty());
     ASSERT_TRUE(g.PlayMove(options[rng() % options.size()]));
   }

@@ -60,9 +60,7 @@ bool Reached(const Game& g, Target target) {
 void PushTowards(Game& g, Target target, std::mt19937& rng) {
   auto reached = [&] { return Reached(g, target); };
   while (g.inPlay && !reached()) {
-    std::vector<int> options;
-    for (int c = g.leftCol; c <= g.rightCol; ++c)
-      if (g.IsPlayable(c) && !Wins(g, c)) options.push_back(c);
+    const std::vector<int> options = testing::QuietMoves(g);
     if (options.empty()) return;
     int col = options[rng() % options.size()];
     if (target == Target::Right) col = options.back();
