@@ -29,11 +29,7 @@ Finding JudgeColumn(Game& game, int p, int i) {
   const int q = 3 - p;
   const Cell other = static_cast<Cell>(q);
   const int h = game.StackHeight(i);
-  Cell& above = game.board.at(i, h + 1);
-  above = other;
-  const bool losesOnTop = game.MakesFour(i, h + 1);
-  above = 0;
-  if (losesOnTop) return Finding::kNone;
+  if (WinsOnTop(game, q, i, h)) return Finding::kNone;
 
   Finding finding = Finding::kNone;
   Cell& landing = game.board.at(i, h);

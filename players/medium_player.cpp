@@ -58,12 +58,8 @@ int ChooseMedium(Game& game, int p) {
     const std::int16_t savedLeft = game.leftCol, savedRight = game.rightCol;
     float m = 0.0f;
 
-    Cell& above = game.board.at(i, h + 1);
     Cell& landing = game.board.at(i, h);
-    above = other;
-    const bool losesOnTop = game.MakesFour(i, h + 1);
-    above = 0;
-    if (losesOnTop) {
+    if (WinsOnTop(game, q, i, h)) {
       m = -100.0f;
     } else {
       landing = own;

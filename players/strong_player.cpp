@@ -34,11 +34,7 @@ int ChooseStrong(Game& game, int p) {
   // First pass: a move that makes two threats at once.
   for (int i = game.leftCol; i <= game.rightCol; ++i) {
     const int h = game.StackHeight(i);
-    Cell& above = game.board.at(i, h + 1);
-    above = other;
-    const bool losesOnTop = game.MakesFour(i, h + 1);
-    above = 0;
-    if (losesOnTop) continue;
+    if (WinsOnTop(game, q, i, h)) continue;
     Cell& landing = game.board.at(i, h);
     landing = own;
     const int n = CountWinsNear(game, p, i);
@@ -59,12 +55,7 @@ int ChooseStrong(Game& game, int p) {
     const int h = game.StackHeight(i);
     float score = 0.0f;
     Cell& landing = game.board.at(i, h);
-    Cell& above = game.board.at(i, h + 1);
-
-    above = other;
-    const bool losesOnTop = game.MakesFour(i, h + 1);
-    above = 0;
-    if (losesOnTop) {
+    if (WinsOnTop(game, q, i, h)) {
       score = -300.0f;
     } else {
       landing = own;

@@ -32,15 +32,11 @@ int ChooseWeak(Game& game, int p) {
     const std::int16_t savedLeft = game.leftCol, savedRight = game.rightCol;
     float m = 0.0f;
 
-    Cell& above = game.board.at(i, h + 1);
     Cell& landing = game.board.at(i, h);
-    above = other;
     game.TrialWiden(i);
-    if (game.MakesFour(i, h + 1)) {
-      above = 0;
+    if (WinsOnTop(game, q, i, h)) {
       m = -60.0f;  // the opponent would complete four on top of p's box
     } else {
-      above = 0;
       landing = own;
       const int o = CountWinsNear(game, p, i);
       if (o == 2) {

@@ -30,17 +30,13 @@ int CountWinsNear(Game& game, int p, int col) {
 
 int ScanReplies(Game& game, int p) {
   const Cell own = static_cast<Cell>(p);
-  const Cell other = static_cast<Cell>(3 - p);
+  const int other = 3 - p;
   game.doubleList.fill(kListEnd);
   int result = 0;
   int n = 0;
   for (int i = game.leftCol; i <= game.rightCol; ++i) {
     const int h = game.StackHeight(i);
-    Cell& above = game.board.at(i, h + 1);
-    above = other;
-    const bool loses = game.MakesFour(i, h + 1);
-    above = 0;
-    if (loses) continue;  // the opponent would complete four on top of p's box
+    if (WinsOnTop(game, other, i, h)) continue;  // the opponent would complete four on top of p's box
 
     Cell& landing = game.board.at(i, h);
     landing = own;

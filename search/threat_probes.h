@@ -19,6 +19,18 @@ int CountWinsNear(Game& game, int p, int col);
 // (all in doubleList, ascending, ended by kListEnd).
 int ScanReplies(Game& game, int p);
 
+// Whether q would complete four in the cell right above the landing cell h of
+// col, that is on top of a box dropped into col. The landing cell is left
+// empty for the test, so only q's boxes around count; the board is left as
+// found.
+inline bool WinsOnTop(Game& game, int q, int col, int h) {
+  Cell& above = game.board.at(col, h + 1);
+  above = static_cast<Cell>(q);
+  const bool wins = game.MakesFour(col, h + 1);
+  above = 0;
+  return wins;
+}
+
 // doubleList holds at most this many columns; the entry after them stays
 // kListEnd, so a consumer always meets the end inside the list.
 inline constexpr int kDoubleListColumns = kDoubleListSize - 1;
