@@ -46,9 +46,7 @@ int ChooseMedium(Game& game, int p) {
   ui.SetFaceCaption("ぽとらん－中");
   game.busy = true;
   if (game.moveNo < 4) return detail::OpeningColumn(game);
-  if (game.CountReach(p) != 0) return game.winCol;
-  ui.FaceCtrl(kFaceNeutral);
-  if (game.CountReach(q) != 0) return game.winCol;
+  if (const std::optional<int> forced = detail::WinOrBlock(game, p)) return *forced;
 
   std::int16_t best = -5;
   int bestCol = 0;

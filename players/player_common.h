@@ -3,6 +3,7 @@
 // rounded, the opening move, and the thinking-progress bar.
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "core/game.h"
 
@@ -26,6 +27,15 @@ inline std::int16_t RoundHalfEven(float v) {
 inline int OpeningColumn(Game& game) {
   const float r = game.random().Next();
   return Int(static_cast<double>(r) * (game.rightCol - game.leftCol)) + game.leftCol;
+}
+
+// The forcing start of every computer player: its own immediate win, else,
+// after the neutral face, the block of the opponent's. nullopt when neither.
+inline std::optional<int> WinOrBlock(Game& game, int p) {
+  if (game.CountReach(p) != 0) return game.winCol;
+  game.hooks().FaceCtrl(kFaceNeutral);
+  if (game.CountReach(3 - p) != 0) return game.winCol;
+  return std::nullopt;
 }
 
 // The progress bar after the scan's candidate i: grows from empty to full

@@ -26,9 +26,7 @@ int ChooseStrong(Game& game, int p) {
     const float r = game.random().Next();
     return detail::Int(static_cast<double>(r) * (game.rightCol - game.leftCol + 1) + game.leftCol);
   }
-  if (game.CountReach(p) != 0) return game.winCol;
-  ui.FaceCtrl(kFaceNeutral);
-  if (game.CountReach(q) != 0) return game.winCol;
+  if (const std::optional<int> forced = detail::WinOrBlock(game, p)) return *forced;
   if (game.random().Next() > 0.8f) ui.FaceCtrl(kFaceSurprise);
 
   // First pass: a move that makes two threats at once.
