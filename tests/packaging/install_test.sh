@@ -93,6 +93,10 @@ fi
 if [ "$kind" = gui ] && [ "$program" = potoran ]; then
   # The game looks for its help page under share/ beside bin/.
   [ -f "$bin/../share/potoran/help/help.htm" ] || fail "the help page is not in share/potoran/help/"
+  # ... and the installed game, started from an unrelated folder, finds it.
+  found=$(cd / && QT_QPA_PLATFORM=offscreen "$bin/potoran" --help-page 2>&1)
+  [ "$found" = "$(cd "$bin/../share/potoran/help" && pwd -P)/help.htm" ] ||
+    fail "the installed game does not find its help page: $found"
   # The installed game starts without a display from an unrelated folder,
   # with a home of its own, and waits in its new-game dialog: still running
   # after a few seconds means it came up (a missing library, plug-in or

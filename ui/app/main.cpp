@@ -1,5 +1,8 @@
 // ぽとらん: the desktop game.
 #include <QApplication>
+#include <QByteArray>
+#include <QCommandLineParser>
+#include <cstdio>
 
 #include "dialogs/help_commands.h"
 #include "face/face_controller.h"
@@ -8,10 +11,54 @@
 #include "ui/main_window.h"
 #include "ui/platform.h"
 
+namespace {
+
+void Name(QCoreApplication& app) {
+  app.setApplicationName(QStringLiteral("potoran"));
+  app.setApplicationVersion(QStringLiteral(POTORAN_VERSION_TEXT));
+}
+
+// The options that answer on the terminal without opening a window (and
+// without needing a display): --help, --version and --help-page.
+bool AnswersOnTheTerminal(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray a(argv[i]);
+    if (a == "--help-page" || a == "--help" || a == "-h" || a == "--help-all" || a == "--version" || a == "-v")
+      return true;
+  }
+  return false;
+}
+
+int AnswerOnTheTerminal(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  Name(app);
+  QCommandLineParser options;
+  options.setApplicationDescription(QStringLiteral("ぽとらん: four in a row on a board that widens"));
+  options.addHelpOption();
+  options.addVersionOption();
+  const QCommandLineOption helpPage(QStringLiteral("help-page"),
+                                    QStringLiteral("Print the help page the game opens, and exit (1 when none is found)."));
+  options.addOption(helpPage);
+  options.process(app);  // --help and --version answer and end here
+  const QString page = potoran::ui::HelpPagePath();
+  if (page.isEmpty()) {
+    std::fprintf(stderr, "potoran: no help page beside the program\n");
+    return 1;
+  }
+  std::printf("%s\n", qPrintable(page));
+  return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (AnswersOnTheTerminal(argc, argv)) return AnswerOnTheTerminal(argc, argv);
+
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("potoran"));
+  Name(app);
   QApplication::setApplicationDisplayName(QStringLiteral("ぽとらん"));
+  // The window belongs to the launcher entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.potoran.Potoran"));
   // Controls without a font of their own write Japanese too.
   QApplication::setFont(potoran::ui::GothicFont(9));
   // The main window decides when the program ends (after a computer that is
