@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "tests/record/recording_hooks.h"
+#include "tests/support/temp_files.h"
 
 namespace potoran {
 namespace {
@@ -16,27 +17,12 @@ namespace fs = std::filesystem;
 using testing::PlayMoves;
 using testing::RecordingHooks;
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing::ReadAll;
+using testing::WriteAll;
 
-void WriteAll(const fs::path& p, const std::string& text) {
-  std::ofstream out(p, std::ios::binary);
-  out << text;
-}
-
-class RecordFileTest : public ::testing::Test {
+class RecordFileTest : public testing::TempDirTest {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("potoran_record_" + std::to_string(::getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  fs::path dir;
+  RecordFileTest() : TempDirTest("potoran_record_") {}
 };
 
 TEST(FormatRecord, WritesSeatsQuotedMoveNumberAndOneColumnPerLine) {

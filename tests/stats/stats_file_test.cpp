@@ -8,22 +8,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/temp_files.h"
+
 namespace potoran {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteAll(const fs::path& p, const std::string& text) {
-  std::ofstream out(p, std::ios::binary);
-  out << text;
-}
+using testing::ReadAll;
+using testing::WriteAll;
 
 Results Example() {
   Results r;
@@ -36,22 +29,17 @@ Results Example() {
   return r;
 }
 
-class StatsFileTest : public ::testing::Test {
+class StatsFileTest : public testing::TempDirTest {
  protected:
+  StatsFileTest() : TempDirTest("potoran_stats_") {}
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("potoran_stats_" + std::to_string(::getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir);
+    TempDirTest::SetUp();
     file = dir / "potora.ini";
-  }
-  void TearDown() override {
-    fs::permissions(dir, fs::perms::owner_all);
-    fs::remove_all(dir);
   }
   std::size_t FilesInDir() const {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
   }
-  fs::path dir, file;
+  fs::path file;
 };
 
 TEST(FormatStats, ThreeLinesInTheOrderOfTheCounters) {
