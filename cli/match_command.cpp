@@ -10,6 +10,7 @@
 
 #include "cli/commands.h"
 #include "cli/position_setup.h"
+#include "core/turn_driver.h"
 #include "players/choosers.h"
 
 namespace potoran::cli {
@@ -28,16 +29,6 @@ int Kind(const std::string& level) {
   if (level == "weak") return kWeak;
   if (level == "medium") return kMedium;
   return kStrong;
-}
-
-// The playable column nearest to col, the left one on a tie; the board refuses
-// a chosen column only at the edge of storage.
-std::optional<int> NearestPlayableColumn(const Game& game, int col) {
-  for (int d = 0; d <= game.rightCol - game.leftCol; ++d) {
-    if (game.IsPlayable(col - d)) return col - d;
-    if (d > 0 && game.IsPlayable(col + d)) return col + d;
-  }
-  return std::nullopt;
 }
 
 double Percentile(std::vector<double> v, double fraction) {
@@ -80,13 +71,14 @@ void RunMatch(const MatchOptions& options) {
       moveTimes[kinds[p]].push_back(seconds);
       thinking += seconds;
       if (!game.IsPlayable(col)) {
-        const std::optional<int> nearest = NearestPlayableColumn(game, col);
-        if (!nearest) {
+        // The board refuses a chosen column only at the edge of storage; the
+        // computer then plays as in the game itself.
+        col = NearestPlayable(game, col);
+        if (col == kNoColumn) {
           game.EndGame(false);
           refused = true;
           break;
         }
-        col = *nearest;
       }
       game.PlayMove(col);
     }
