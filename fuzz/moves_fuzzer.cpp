@@ -19,14 +19,7 @@ using namespace potoran;
 using namespace potoran::fuzz;
 
 void Replay(const std::vector<int>& columns, bool gap) {
-  static CheckingHooks hooks;
-  static Game game(&hooks);
-  static bool started = false;
-  if (!started) {
-    game.StartUp();
-    started = true;
-  }
-  game.splitable = gap;
+  Game& game = ScratchGame(gap);
 
   Model model(gap);
   int accepted = 0;

@@ -20,18 +20,6 @@ namespace {
 using namespace potoran;
 using namespace potoran::fuzz;
 
-Game& ScratchGame(bool gap) {
-  static CheckingHooks hooks;
-  static Game game(&hooks);
-  static bool started = false;
-  if (!started) {
-    game.StartUp();
-    started = true;
-  }
-  game.splitable = gap;
-  return game;
-}
-
 void CheckRecord(std::string_view text, bool gap) {
   const RecordCheck check = ParseRecord(text, gap);
   if (!check.record) {

@@ -125,4 +125,18 @@ inline void Compare(const Game& game, const Model& model, const std::vector<int>
   }
 }
 
+// One game for all the inputs of a fuzz run: a fresh Game per input would
+// allocate the search memo every time. Each user sets it up anew.
+inline Game& ScratchGame(bool gap) {
+  static CheckingHooks hooks;
+  static Game game(&hooks);
+  static bool started = false;
+  if (!started) {
+    game.StartUp();
+    started = true;
+  }
+  game.splitable = gap;
+  return game;
+}
+
 }  // namespace potoran::fuzz

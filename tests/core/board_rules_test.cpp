@@ -96,6 +96,12 @@ TEST(CountReach, CountsWinningLandingCellsAndTheCellAbove) {
 }
 
 // Widening: WidenBounds for real moves, TrialWiden for searches.
+void SetRange(Game& g, bool gap, int left, int right) {
+  g.splitable = gap;
+  g.leftCol = static_cast<std::int16_t>(left);
+  g.rightCol = static_cast<std::int16_t>(right);
+}
+
 struct WidenCase {
   bool gap;
   int left, right, col;
@@ -109,9 +115,7 @@ TEST_P(WideningTable, RealAndTrialWideningAgree) {
   const WidenCase& c = GetParam();
   RecordingHooks hooks;
   Game g(&hooks);
-  g.splitable = c.gap;
-  g.leftCol = static_cast<std::int16_t>(c.left);
-  g.rightCol = static_cast<std::int16_t>(c.right);
+  SetRange(g, c.gap, c.left, c.right);
   g.WidenBounds(c.col);
   EXPECT_EQ(g.leftCol, c.newLeft);
   EXPECT_EQ(g.rightCol, c.newRight);
@@ -119,18 +123,14 @@ TEST_P(WideningTable, RealAndTrialWideningAgree) {
   EXPECT_EQ(hooks.Count("CreatePointer"), c.pointers);
   const Bounds predicted = [&] {
     Game h;
-    h.splitable = c.gap;
-    h.leftCol = static_cast<std::int16_t>(c.left);
-    h.rightCol = static_cast<std::int16_t>(c.right);
+    SetRange(h, c.gap, c.left, c.right);
     return h.WidenedBounds(c.col);
   }();
   EXPECT_EQ(predicted.left, c.newLeft);
   EXPECT_EQ(predicted.right, c.newRight);
 
   Game t;
-  t.splitable = c.gap;
-  t.leftCol = static_cast<std::int16_t>(c.left);
-  t.rightCol = static_cast<std::int16_t>(c.right);
+  SetRange(t, c.gap, c.left, c.right);
   t.TrialWiden(c.col);
   EXPECT_EQ(t.leftCol, c.newLeft);
   EXPECT_EQ(t.rightCol, c.newRight);
@@ -154,17 +154,13 @@ TEST(Widening, GapSwitchedOnOverTheNarrowRangeWidensOneSideForRealMoves) {
   // The one position where the two rules differ: gap mode switched on while
   // the range is -1..1, a box in the middle column.
   Game real;
-  real.splitable = true;
-  real.leftCol = -1;
-  real.rightCol = 1;
+  SetRange(real, true, -1, 1);
   real.WidenBounds(0);
   EXPECT_EQ(real.leftCol, -1);
   EXPECT_EQ(real.rightCol, 2);
 
   Game trial;
-  trial.splitable = true;
-  trial.leftCol = -1;
-  trial.rightCol = 1;
+  SetRange(trial, true, -1, 1);
   trial.TrialWiden(0);
   EXPECT_EQ(trial.leftCol, -2);
   EXPECT_EQ(trial.rightCol, 2);
