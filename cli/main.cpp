@@ -5,11 +5,13 @@
 
 #include "cli/commands.h"
 #include "cli/position_setup.h"
+#include "core/version.h"
 
 int main(int argc, char** argv) {
   using namespace potoran::cli;
   CLI::App app{"ぽとらん engine tool"};
   app.require_subcommand(1);
+  app.set_version_flag("--version", "potoran-cli " POTORAN_VERSION_TEXT);
   Runner run;
   AddPositionCommand(app, run);
   AddChooseCommand(app, run);
@@ -23,6 +25,9 @@ int main(int argc, char** argv) {
     return 0;
   } catch (const CLI::CallForAllHelp&) {
     std::cout << app.help("", CLI::AppFormatMode::All);
+    return 0;
+  } catch (const CLI::CallForVersion& e) {
+    std::cout << e.what() << '\n';
     return 0;
   } catch (const CLI::ParseError& e) {
     std::cerr << "potoran-cli: " << e.what() << '\n';

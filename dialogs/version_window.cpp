@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "core/version.h"
 #include "dialogs/about_settings.h"
 #include "ui/platform.h"
 
@@ -9,7 +10,8 @@ namespace potoran::ui {
 
 VersionWindow::VersionWindow(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("verinfo"));
-  setWindowTitle(QStringLiteral("ぽとらん   ver2.10"));
+  const QString version = QStringLiteral("ver" POTORAN_VERSION_TEXT);
+  setWindowTitle(QStringLiteral("ぽとらん   ") + version);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setModal(true);
@@ -29,7 +31,7 @@ VersionWindow::VersionWindow(QWidget* parent) : QDialog(parent) {
     return l;
   };
   label("Label1", QStringLiteral("ぽとらん"), {1080, 480, 2295, 735}, GothicFont(26.25, true));
-  label("Label2", QStringLiteral("ver2.10"), {3960, 840, 2175, 375}, GothicFont(14.25, true));
+  label("Label2", version, {3960, 840, 2175, 375}, GothicFont(14.25, true));
   label("Label3", QString::fromUtf8(POTORAN_MAKER_NAME_TEXT), {480, 2160, 1455, 375}, GothicFont(14.25, true));
   QFont italic = GothicFont(14.25);
   italic.setItalic(true);

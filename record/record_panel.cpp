@@ -1,6 +1,7 @@
 #include "record/record_panel.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -37,16 +38,24 @@ void SaveRecordTo(MainWindow& window, const QString& path) {
   if (!SaveRecordFile(FilePath(path), window.game(), &message)) window.ShowMessage(message);
 }
 
-void OpenRecordFrom(MainWindow& window, const QString& path) {
+bool OpenRecordFrom(MainWindow& window, const QString& path) {
   Game& game = window.game();
   std::string message;
   if (!OpenRecordFile(FilePath(path), game, &message)) {
     window.ShowMessage(message);
-    return;
+    return false;
   }
   // Like a new game, the opened record stops a computer that was choosing in
   // the position it replaced.
   game.busy = false;
+  return true;
+}
+
+bool OpenNamedRecord(MainWindow& window, const QString& path) {
+  // Absolute, so that a later save dialog offers this very file whatever
+  // folder it opens in.
+  window.fileDialogs().fileName = QFileInfo(path).absoluteFilePath();
+  return OpenRecordFrom(window, window.fileDialogs().fileName);
 }
 
 void SaveCommand(MainWindow& window) {

@@ -31,9 +31,13 @@ void SaveCommand(MainWindow& window);
 // Opens the file chosen in the open dialog; a file that is not a record or
 // cannot be read gives a message box and changes nothing.
 void OpenCommand(MainWindow& window);
-// The same for a file already chosen.
+// The same for a file already chosen; opening returns whether the record is
+// now the game.
 void SaveRecordTo(MainWindow& window, const QString& path);
-void OpenRecordFrom(MainWindow& window, const QString& path);
+bool OpenRecordFrom(MainWindow& window, const QString& path);
+// Opens a record named outside the dialog (on the command line) as "開く"
+// opens the one chosen in it; the dialogs then offer its name.
+bool OpenNamedRecord(MainWindow& window, const QString& path);
 
 // Wires "<<", "<", ">", ">>", the list, " 待った  ", "名前をつけて保存" and "開く".
 void InstallRecordCommands(MainWindow& window);

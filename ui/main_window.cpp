@@ -269,7 +269,7 @@ void MainWindow::StartUpLayoutLast() {
   menuItem("MnuHis")->setChecked(false);
 }
 
-bool MainWindow::StartUp() {
+bool MainWindow::StartUp(const std::function<bool()>& openRecord) {
   StartUpLayoutFirst();
   game_.StartUp();
   Run(Command::ReadStatistics);
@@ -277,8 +277,10 @@ bool MainWindow::StartUp() {
   // its close box starts a game of two humans.
   game_.sente = kHuman;
   game_.gote = kHuman;
-  NewGameCommand();
-  if (game_.cancel) return false;
+  if (!openRecord || !openRecord()) {
+    NewGameCommand();
+    if (game_.cancel) return false;
+  }
   Run(Command::ShowFaceWindow);
   StartUpLayoutLast();
   return true;

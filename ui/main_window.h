@@ -68,8 +68,10 @@ class MainWindow : public QMainWindow, public Hooks {
 
   // The start-up sequence up to the first showing. Returns false when the
   // first new-game dialog was cancelled: the program then ends at once,
-  // writing nothing.
-  bool StartUp();
+  // writing nothing. openRecord, when given, opens a record as the first game
+  // in place of the dialog; when it returns false (the record did not open and
+  // has said why) the dialog follows as usual.
+  bool StartUp(const std::function<bool()>& openRecord = {});
 
   // The new-game command ("新規"): the dialog modally, then a new game unless
   // cancelled. While the dialog of "対戦条件の変更" is open it is brought

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# install_test.sh CMAKE BUILD_DIR PREFIX APP_ID gui|nogui potoran|none
+# install_test.sh CMAKE BUILD_DIR PREFIX APP_ID gui|nogui potoran|none VERSION
 # Installs BUILD_DIR into PREFIX (emptied first) and checks the installed game:
 # the launcher entry and the software-centre description pass their validators
-# and name each other, the icon exists as a drawing and as bitmaps of the size
-# their folder says, the manual pages render without warnings, the installed
-# engine tool runs from an unrelated folder, and the installed game finds its
-# help page and starts.
+# and name each other, the desktop takes *.pto files for records and opens
+# them with the game, the icon exists as a drawing and as bitmaps of the size
+# their folder says, the manual pages render without warnings, every place
+# that tells the version tells VERSION, the installed engine tool runs from an
+# unrelated folder, and the installed game finds its help page and starts.
 set -uo pipefail
-cmake=$1 build=$2 prefix=$3 id=$4 kind=$5 program=$6
+cmake=$1 build=$2 prefix=$3 id=$4 kind=$5 program=$6 version=$7
+record_type=application/x-potoran-record
 failures=0
 fail() {
   echo "FAIL: $*" >&2
@@ -34,6 +36,8 @@ case "$out" in
 esac
 (cd / && "$bin/potoran-cli" position --moves 0,x >/dev/null 2>&1)
 [ $? -eq 2 ] || fail "installed potoran-cli does not exit with 2 on a bad move list"
+out=$("$bin/potoran-cli" --version 2>&1)
+[ "$out" = "potoran-cli $version" ] || fail "potoran-cli --version printed '$out', not 'potoran-cli $version'"
 
 check_man() {
   local page=$1
@@ -41,6 +45,7 @@ check_man() {
   local warnings
   warnings=$(groff -k -man -Tutf8 -ww -z "$page" 2>&1)
   [ -z "$warnings" ] || fail "manual page $page: $warnings"
+  grep -q "^\.TH .* \"ぽとらん $version\"" "$page" || fail "manual page $page is not of version $version"
 }
 check_man "$share/man/man1/potoran-cli.1"
 
@@ -56,6 +61,8 @@ if [ "$kind" = gui ]; then
     grep -q '^Name\[ja\]=ぽとらん$' "$desktop" || fail "the launcher entry has no Japanese name"
     exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
     [ "$exec_name" = potoran ] || fail "the launcher starts '$exec_name', not potoran"
+    grep -qx 'Exec=potoran %f' "$desktop" || fail "the launcher does not pass the file it opens (%f)"
+    grep -qx "MimeType=$record_type;" "$desktop" || fail "the launcher entry does not take $record_type"
     if [ "$program" = potoran ]; then
       [ -x "$bin/$exec_name" ] || fail "the launcher starts '$exec_name', which is not installed in bin/"
     fi
@@ -68,8 +75,37 @@ if [ "$kind" = gui ]; then
     grep -q "<id>$id</id>" "$metainfo" || fail "the description has another id than $id"
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
       fail "the description does not launch $id.desktop"
+    grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+      fail "the description does not give the licence GPL-3.0-or-later"
+    newest=$(sed -n 's/.*<release version="\([^"]*\)" date="[0-9-]*".*/\1/p' "$metainfo" | head -1)
+    [ "$newest" = "$version" ] || fail "the newest release of the description is '$newest', not $version"
   else
     fail "software-centre description $metainfo is missing"
+  fi
+
+  # The desktop's own tools, run as in a session of a plain desktop with only
+  # the system's and the installed data: a record is of the game's type, and
+  # that type opens with the game's launcher entry.
+  if [ -f "$share/mime/packages/$id.xml" ]; then
+    desk=$(mktemp -d)
+    "${UPDATE_MIME_DATABASE:-update-mime-database}" "$share/mime" >/dev/null 2>&1 ||
+      fail "update-mime-database $share/mime"
+    "${UPDATE_DESKTOP_DATABASE:-update-desktop-database}" "$share/applications" ||
+      fail "update-desktop-database $share/applications"
+    printf '0,3,"4"\r\n0\r\n1\r\n-1\r\n' >"$desk/game.pto"
+    xdg() {
+      env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION \
+        -u GNOME_DESKTOP_SESSION_ID HOME="$desk" XDG_CONFIG_HOME="$desk/config" XDG_CONFIG_DIRS="$desk/config" \
+        XDG_DATA_HOME="$desk/data" XDG_DATA_DIRS="$share:/usr/local/share:/usr/share" \
+        "${XDG_MIME:-xdg-mime}" "$@" 2>&1
+    }
+    type=$(xdg query filetype "$desk/game.pto")
+    [ "$type" = "$record_type" ] || fail "xdg-mime query filetype game.pto gave '$type', not $record_type"
+    opener=$(xdg query default "$record_type")
+    [ "$opener" = "$id.desktop" ] || fail "xdg-mime query default $record_type gave '$opener', not $id.desktop"
+    rm -rf "$desk"
+  else
+    fail "the type of the record files ($share/mime/packages/$id.xml) is not installed"
   fi
 
   icons="$share/icons/hicolor"
@@ -97,6 +133,8 @@ if [ "$kind" = gui ] && [ "$program" = potoran ]; then
   found=$(cd / && QT_QPA_PLATFORM=offscreen "$bin/potoran" --help-page 2>&1)
   [ "$found" = "$(cd "$bin/../share/potoran/help" && pwd -P)/help.htm" ] ||
     fail "the installed game does not find its help page: $found"
+  out=$(cd / && QT_QPA_PLATFORM=offscreen "$bin/potoran" --version 2>&1)
+  [ "$out" = "potoran $version" ] || fail "potoran --version printed '$out', not 'potoran $version'"
   # The installed game starts without a display from an unrelated folder,
   # with a home of its own, and waits in its new-game dialog: still running
   # after a few seconds means it came up (a missing library, plug-in or

@@ -7,11 +7,24 @@
 
 #include "face/face_controller.h"
 #include "record/record_panel.h"
+#include "tests/ui/window_fixture.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
 
 using namespace potoran;
 using namespace potoran::ui;
+using potoran::testing::AnswerNextDialog;
+using potoran::testing::Choose;
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& contents) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  QCOMPARE(f.write(contents), contents.size());
+}
+
+}  // namespace
 
 class RecordPanelTest : public QObject {
   Q_OBJECT
@@ -125,6 +138,91 @@ class RecordPanelTest : public QObject {
     QCOMPARE(messages.size(), 2);
     QVERIFY(messages[1].contains(QStringLiteral("作れません")));
     QCOMPARE(RecordFileFilter(), QStringLiteral("ぽとらんファイル(*.pto)|*.pto|すべてのファイル(*.*)|*.*"));
+  }
+
+  // "potoran FILE.pto": the record is the first game, and no dialog opens.
+  void startUpWithARecordOpensItInsteadOfTheDialog() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("対局.pto"));
+    WriteFile(file, "0,3,\"4\"\r\n0\r\n1\r\n-1\r\n");
+    MainWindow w;
+    InstallRecordCommands(w);
+    QStringList log;
+    w.SetCommandHandler(MainWindow::Command::ShowFaceWindow, [&] { log << "face"; });
+    // A dialog opened by mistake is noted and cancelled, so the test ends.
+    bool dialogShown = false;
+    QTimer::singleShot(0, [&] {
+      if (auto* dlg = qobject_cast<NewGameDialog*>(QApplication::activeModalWidget())) {
+        dialogShown = true;
+        dlg->cancelButton()->click();
+      }
+    });
+    // Named relative to the working folder, as a terminal passes it.
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const bool started = w.StartUp([&w] { return OpenNamedRecord(w, QStringLiteral("対局.pto")); });
+    QDir::setCurrent(previous);
+    QCoreApplication::processEvents();
+    QVERIFY(started);
+    QVERIFY(!dialogShown);
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(log, QStringList{"face"});
+    Game& g = w.game();
+    QCOMPARE(int(g.sente), int(kHuman));
+    QCOMPARE(int(g.gote), int(kStrong));
+    QCOMPARE(g.moveNo, 4);
+    QVERIFY(g.inPlay);
+    QCOMPARE(w.historyList()->count(), 3);
+    QVERIFY(w.menuItem("wait")->isEnabled());
+    QCOMPARE(w.statusLine()->text(), QString::fromUtf8("       先手: 人間    後手: 強"));
+    // A later save offers the opened file, wherever the dialog starts.
+    QCOMPARE(w.fileDialogs().fileName, QFileInfo(file).absoluteFilePath());
+  }
+
+  void startUpWithAFileThatIsNotARecord_data() {
+    QTest::addColumn<QByteArray>("contents");  // empty: no such file
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("missing") << QByteArray() << QStringLiteral("ファイルがありません") << false;
+    QTest::newRow("not a number") << QByteArray("0,3,\"3\"\r\n0\r\nx\r\n")
+                                  << QStringLiteral("「x」が数ではありません") << false;
+    QTest::newRow("seat kind, then cancel") << QByteArray("0,7,\"1\"\r\n") << QStringLiteral("7 は 0～3") << true;
+  }
+
+  // The message comes first, then the dialog, which decides as at any start.
+  void startUpWithAFileThatIsNotARecord() {
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, problem);
+    QFETCH(bool, cancel);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("game.pto"));
+    if (!contents.isEmpty()) WriteFile(file, contents);
+    MainWindow w;
+    InstallRecordCommands(w);
+    int writes = 0;
+    w.SetCommandHandler(MainWindow::Command::WriteStatistics, [&] { ++writes; });
+    QStringList seenAtTheDialog;
+    AnswerNextDialog([&](NewGameDialog* dlg) {
+      seenAtTheDialog = messages;
+      if (cancel)
+        dlg->cancelButton()->click();
+      else
+        Choose(kHuman, kWeak)(dlg);
+    });
+    QCOMPARE(w.StartUp([&] { return OpenNamedRecord(w, file); }), !cancel);
+    QCOMPARE(seenAtTheDialog.size(), 1);
+    QVERIFY2(seenAtTheDialog[0].contains(file) && seenAtTheDialog[0].contains(problem), qPrintable(seenAtTheDialog[0]));
+    QCOMPARE(messages, seenAtTheDialog);
+    if (cancel) {
+      QCOMPARE(writes, 0);
+      return;
+    }
+    Game& g = w.game();
+    QCOMPARE(int(g.sente), int(kHuman));
+    QCOMPARE(int(g.gote), int(kWeak));
+    QCOMPARE(g.moveNo, 1);
+    QVERIFY(g.inPlay);
+    QCOMPARE(w.historyList()->count(), 0);
   }
 };
 

@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QCommandLineParser>
 #include <cstdio>
+#include <functional>
 
+#include "core/version.h"
 #include "dialogs/help_commands.h"
 #include "face/face_controller.h"
 #include "record/record_panel.h"
@@ -29,17 +31,31 @@ bool AnswersOnTheTerminal(int argc, char** argv) {
   return false;
 }
 
+const QCommandLineOption& HelpPageOption() {
+  static const QCommandLineOption option(
+      QStringLiteral("help-page"), QStringLiteral("Print the help page the game opens, and exit (1 when none is found)."));
+  return option;
+}
+
+// The whole command line, for both ways of starting: processing it answers
+// --help and --version and ends there, or ends with a message on an unknown
+// option.
+void ProcessCommandLine(QCommandLineParser& options, const QCoreApplication& app) {
+  options.setApplicationDescription(QStringLiteral("ぽとらん: four in a row on a board that widens"));
+  options.addHelpOption();
+  options.addVersionOption();
+  options.addOption(HelpPageOption());
+  options.addPositionalArgument(QStringLiteral("file"),
+                                QStringLiteral("A game record (*.pto) to start with instead of the new-game dialog."),
+                                QStringLiteral("[file.pto]"));
+  options.process(app);
+}
+
 int AnswerOnTheTerminal(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   Name(app);
   QCommandLineParser options;
-  options.setApplicationDescription(QStringLiteral("ぽとらん: four in a row on a board that widens"));
-  options.addHelpOption();
-  options.addVersionOption();
-  const QCommandLineOption helpPage(QStringLiteral("help-page"),
-                                    QStringLiteral("Print the help page the game opens, and exit (1 when none is found)."));
-  options.addOption(helpPage);
-  options.process(app);  // --help and --version answer and end here
+  ProcessCommandLine(options, app);  // --help and --version answer and end here
   const QString page = potoran::ui::HelpPagePath();
   if (page.isEmpty()) {
     std::fprintf(stderr, "potoran: no help page beside the program\n");
@@ -56,6 +72,8 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   Name(app);
+  QCommandLineParser options;
+  ProcessCommandLine(options, app);
   QApplication::setApplicationDisplayName(QStringLiteral("ぽとらん"));
   // The window belongs to the launcher entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.potoran.Potoran"));
@@ -70,7 +88,12 @@ int main(int argc, char** argv) {
   potoran::ui::InstallRecordCommands(window);
   potoran::ui::InstallStatistics(window);
   potoran::ui::InstallHelpCommands(window);
-  if (!window.StartUp()) return 0;
+  // A record named on the command line (the launcher entry passes the file
+  // the desktop opens) is the first game in place of the new-game dialog.
+  std::function<bool()> openRecord;
+  if (const QStringList files = options.positionalArguments(); !files.isEmpty())
+    openRecord = [&window, file = files.first()] { return potoran::ui::OpenNamedRecord(window, file); };
+  if (!window.StartUp(openRecord)) return 0;
   window.show();
   return app.exec();
 }
