@@ -1,18 +1,41 @@
 #!/usr/bin/env bash
-# Installs every Debian package the game, its tests and its tools need.
+# Installs the Debian packages of the project:
+#   scripts/install-packages.sh game   what building and running the game and
+#                                      the engine tool need
+#   scripts/install-packages.sh test   those and what the tests, the install
+#                                      checks and the fuzzers need (the default)
 # Runs apt-get only when something is missing; uses sudo when not root.
 set -euo pipefail
 
-packages=(
+# Building and running the game and the engine tool.
+game=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev libgmock-dev
   libcli11-dev nlohmann-json3-dev
   fonts-ipafont-gothic
-  clang libclang-rt-14-dev
-  desktop-file-utils appstream librsvg2-bin groff-base
+  librsvg2-bin
+)
+
+# The tests and their tools: GoogleTest; the distribution's default clang and
+# its fuzzing runtime; the desktop's validators and its look-up of file types
+# for the install test; the manual pages' renderer; a display server for the
+# screenshots.
+test=(
+  libgtest-dev libgmock-dev
+  clang libclang-rt-dev
+  desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
+  groff-base
   xvfb xauth
 )
+
+case "${1:-test}" in
+  game) packages=("${game[@]}") ;;
+  test) packages=("${game[@]}" "${test[@]}") ;;
+  *)
+    echo "usage: $0 [game|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -9,7 +9,7 @@
 # POTORAN_FUZZ_SECONDS the time per fuzz target (default 30).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-packages.sh
+scripts/install-packages.sh test
 export QT_QPA_PLATFORM=offscreen
 jobs=${POTORAN_JOBS:-$(nproc)}
 fuzz_seconds=${POTORAN_FUZZ_SECONDS:-30}
