@@ -78,6 +78,13 @@ class MonkeyWindow : public MainWindow {
     MainWindow::SetPointerVisible(col, on);
     lastPointers = Pointers::Other;
   }
+  // Every game that starts (新規, Retry!, an opened record) clears the move
+  // list first: the count tells whether the game was replaced meanwhile.
+  int gamesReplaced = 0;
+  void ClearHistory() override {
+    MainWindow::ClearHistory();
+    ++gamesReplaced;
+  }
 };
 
 class Monkey {
@@ -426,13 +433,17 @@ class Monkey {
     if (!(g_.board == final)) Fail("the review did not give back the final board");
   }
 
-  // A click and the undo of the moves it made: the board is the one before.
+  // A click and the undo of the moves it made: the board is the one before,
+  // unless an action inside the computer's pause (新規, 開く, Retry!) put
+  // another game in its place, whose moves are not the ones the click made.
   void MoveAndTakeBack() {
     const auto shown = ShownPointers();
     if (!g_.inPlay || g_.busy || shown.empty()) return;
     const Grid<Cell> before = g_.board;
     const int moveNo = g_.moveNo;
+    const int games = w_.gamesReplaced;
     Click(shown[Pick(static_cast<int>(shown.size()))]);
+    if (w_.gamesReplaced != games) return;
     const int made = g_.moveNo - moveNo;
     if (!g_.inPlay || made <= 0 || !w_.menuItem("wait")->isEnabled()) return;
     const int taken = UndoWhile(made);
