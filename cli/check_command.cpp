@@ -26,6 +26,7 @@ void AddCheckCommand(CLI::App& app, Runner& run) {
       std::unique_ptr<RandomSource> random = MakeRandom(options->random);
       Game game;
       SetUpPosition(game, options->position);
+      RequireSideToMove(game);
       game.SetRandom(random.get());
       nlohmann::ordered_json out;
       out["message"] = ImmediateWinCheck(game);

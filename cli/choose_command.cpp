@@ -78,6 +78,7 @@ void AddChooseCommand(CLI::App& app, Runner& run) {
       std::unique_ptr<RandomSource> random = MakeRandom(options->random);
       Game game;
       SetUpPosition(game, options->position);
+      RequireSideToMove(game);
       FaceRecorder recorder;
       game.SetHooks(&recorder);
       game.SetRandom(random.get());

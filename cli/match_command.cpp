@@ -119,7 +119,8 @@ void AddMatchCommand(CLI::App& app, Runner& run) {
   const auto levels = CLI::IsMember({"weak", "medium", "strong"});
   command->add_option("--first", options->first, "level of the first player")->required()->check(levels);
   command->add_option("--second", options->second, "level of the second player")->required()->check(levels);
-  command->add_option("--games", options->games, "number of games")->check(CLI::PositiveNumber);
+  // The count is checked by the match itself, whose message says what is wanted.
+  command->add_option("--games", options->games, "number of games (at least 1)");
   command->add_option("--seed", options->seed, "seed of the random generator (default: the clock)");
   command->add_option("--gap", options->gap, "gap mode (default on, as a new program starts)")
       ->check(CLI::IsMember({"on", "off"}));

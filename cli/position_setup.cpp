@@ -10,8 +10,13 @@ namespace potoran::cli {
 void AddPositionOptions(CLI::App& command, PositionOptions& options) {
   CLI::Option* moves = command.add_option("--moves", options.moves, "comma-separated columns, e.g. 0,1,-1");
   command.add_option("--record", options.record, "a record file (*.pto) to set the position up from")
-      ->excludes(moves);
-  command.add_option("--gap", options.gap, "gap mode (two empty columns beyond the outermost boxes)")
+      ->excludes(moves)
+      ->check(CLI::Validator(
+          [](const std::string& file) { return file.empty() ? std::string("the file name is empty") : std::string(); },
+          "FILE"));
+  command.add_option("--gap", options.gap,
+                     "gap mode (two empty columns beyond the outermost boxes); default on, and for a record the "
+                     "mode its moves fit")
       ->check(CLI::IsMember({"on", "off"}));
 }
 
@@ -54,19 +59,26 @@ void ReplayMoves(Game& game, const std::vector<int>& columns) {
   }
 }
 
+void RequireSideToMove(const Game& game) {
+  if (game.inPlay) return;
+  throw UsageError{game.Winner() != 0 ? "the game has already been won: there is no side to move"
+                                      : "the game has already ended: there is no side to move"};
+}
+
 void SetUpPosition(Game& game, const PositionOptions& options) {
   if (!options.record.empty()) {
     game.StartUp();
-    game.splitable = options.gap == "on";
+    game.splitable = options.gap != "off";
     std::string message;
-    const std::optional<Record> record = LoadRecordFile(options.record, game.splitable, &message);
+    const std::optional<Record> record = LoadRecordFile(options.record, game.splitable, &message,
+                                                        options.gap.empty() ? GapChoice::kEither : GapChoice::kOnly);
     if (!record) throw UsageError{message};
     ReplayRecord(game, *record);
     return;
   }
   const std::vector<int> columns = ParseMoves(options.moves);
   game.StartUp();
-  game.splitable = options.gap == "on";
+  game.splitable = options.gap != "off";
   ReplayMoves(game, columns);
 }
 

@@ -16,7 +16,7 @@ namespace potoran::cli {
 
 struct PositionOptions {
   std::string moves;       // comma-separated columns
-  std::string gap = "on";  // on | off
+  std::string gap;          // on | off; empty when not given (on, or a record's own mode)
   std::string record = {};  // a record file (*.pto) instead of --moves
 };
 
@@ -37,9 +37,15 @@ std::vector<int> ParseMoves(const std::string& list);
 // problem when a move cannot be played.
 void ReplayMoves(Game& game, const std::vector<int>& columns);
 
-// ParseMoves and ReplayMoves with the gap setting of the options; with a
-// record file, the record's seats and moves through the game's own reader,
-// whose description of a bad file becomes the UsageError.
+// Throws UsageError when the game is over, for the subcommands that answer for
+// the side to move.
+void RequireSideToMove(const Game& game);
+
+// ParseMoves and ReplayMoves with the gap setting of the options (on when
+// not given); with a record file, the record's seats and moves through the
+// game's own reader, whose description of a bad file becomes the UsageError.
+// Without --gap a record is replayed as the game opens it: in gap mode, or in
+// the other mode when its moves fit only that one.
 void SetUpPosition(Game& game, const PositionOptions& options);
 
 }  // namespace potoran::cli
