@@ -2,6 +2,8 @@
 // The item text files the game keeps (records and statistics): lines ended by
 // CR LF (LF or CR alone are read too), items separated by commas, each item
 // ended by a comma or a line end.
+#include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,5 +18,17 @@ std::vector<std::string_view> SplitItems(std::string_view line);
 
 // An item without the spaces and tabs around it.
 std::string_view TrimItem(std::string_view item);
+
+}  // namespace potoran
+
+namespace potoran {
+
+// text as a message may show it: control characters written as \r, \n, \t or
+// \xNN, bytes that are not UTF-8 as \xNN, and after mostChars characters the
+// rest left out and "…" in its place.
+std::string ShownText(std::string_view text, std::size_t mostChars = std::string_view::npos);
+
+// The longest piece of a file's item that a message quotes, in characters.
+inline constexpr std::size_t kShownItemChars = 40;
 
 }  // namespace potoran

@@ -2,10 +2,10 @@
 #include "record/record_file.h"
 
 #include "core/item_text.h"
+#include "core/safe_file.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
+#include <limits>
 #include <memory>
 
 namespace potoran {
@@ -14,8 +14,11 @@ namespace {
 
 constexpr std::size_t kLargestRecordFile = 1 << 20;  // far beyond any 200-move record
 
+// What a text editor may put in front of a UTF-8 text.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 struct Item {
-  std::string text;
+  std::string_view text;
   int line = 0;
 };
 
@@ -24,34 +27,46 @@ std::vector<Item> ItemsOf(std::string_view text) {
   std::vector<Item> items;
   const std::vector<std::string_view> lines = SplitLines(text);
   for (std::size_t n = 0; n < lines.size(); ++n)
-    for (std::string_view item : SplitItems(lines[n]))
-      items.push_back({std::string(item), static_cast<int>(n + 1)});
+    for (std::string_view item : SplitItems(lines[n])) items.push_back({item, static_cast<int>(n + 1)});
   return items;
 }
 
-// The whole number an item holds: decimal digits with an optional minus sign,
-// optionally in double quotes, with spaces around it allowed.
-std::optional<long long> ItemNumber(std::string_view s) {
+// The number an item holds as written: without the spaces around it and
+// without its double quotes.
+std::string_view NumberText(std::string_view s) {
   s = TrimItem(s);
   if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = TrimItem(s.substr(1, s.size() - 2));
+  return s;
+}
+
+// The whole number an item holds: decimal digits with an optional minus sign,
+// optionally in double quotes, with spaces around it allowed. A number beyond
+// the range of the type comes out as its nearest end, which every check of
+// the reader refuses.
+std::optional<long long> ItemNumber(std::string_view item) {
+  const std::string_view s = NumberText(item);
   if (s.empty()) return std::nullopt;
   long long value = 0;
   const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
   if (ptr != s.data() + s.size()) return std::nullopt;
-  if (ec == std::errc::result_out_of_range) return s.front() == '-' ? -1'000'000'000LL : 1'000'000'000LL;
+  if (ec == std::errc::result_out_of_range)
+    return s.front() == '-' ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
   if (ec != std::errc()) return std::nullopt;
   return value;
 }
 
+// A piece of the file as a message quotes it: short, and on one line.
+std::string Shown(std::string_view s) { return ShownText(s, kShownItemChars); }
+
 std::string Quoted(const std::string& s) { return "「" + s + "」"; }
 
 std::string NotANumber(const Item& item, const std::string& what) {
-  return std::to_string(item.line) + "行目の" + what + Quoted(item.text) + "が数ではありません";
+  return std::to_string(item.line) + "行目の" + what + Quoted(Shown(TrimItem(item.text))) + "が数ではありません";
 }
 
-// Why col cannot be played now, or empty when it can.
-std::string MoveProblem(const Game& scratch, int n, long long col) {
-  const std::string where = "第" + std::to_string(n) + "手の列 " + std::to_string(col);
+// Why col (written as text) cannot be played now, or empty when it can.
+std::string MoveProblem(const Game& scratch, int n, long long col, std::string_view text) {
+  const std::string where = "第" + std::to_string(n) + "手の列 " + Shown(text);
   if (!scratch.inPlay) return "第" + std::to_string(n) + "手は勝負がついた後の手です";
   if (col < scratch.leftCol || col > scratch.rightCol)
     return where + " は打てる範囲（" + std::to_string(scratch.leftCol) + "～" + std::to_string(scratch.rightCol) +
@@ -61,22 +76,8 @@ std::string MoveProblem(const Game& scratch, int n, long long col) {
   return {};
 }
 
-std::string ErrnoText(int err) {
-  switch (err) {
-    case ENOENT: return "ファイルがありません";
-    case EACCES:
-    case EPERM: return "アクセスが許可されていません";
-    case EISDIR: return "フォルダーです";
-    case ENOSPC: return "ディスクに空きがありません";
-    case EROFS: return "書き込みのできない場所です";
-    case EFBIG: return "ファイルが大きすぎます";
-    default: return "エラー番号 " + std::to_string(err);
-  }
-}
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
+// The file's name as the messages show it.
+std::string FileName(const std::string& path) { return Quoted(ShownText(path)); }
 
 }  // namespace
 
@@ -89,6 +90,7 @@ std::string FormatRecord(const Game& game) {
 
 RecordCheck ParseRecord(std::string_view text, bool splitable) {
   RecordCheck check;
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
   const std::vector<Item> items = ItemsOf(text);
   if (items.empty()) {
     check.problem = "ファイルが空です";
@@ -110,21 +112,22 @@ RecordCheck ParseRecord(std::string_view text, bool splitable) {
   }
   for (int k = 0; k < 2; ++k)
     if (head[k] < kHuman || head[k] > kStrong) {
-      check.problem = std::string(kHeadNames[k]) + " " + std::to_string(head[k]) + " は 0～3 のどれでもありません";
+      check.problem = std::string(kHeadNames[k]) + " " + Shown(NumberText(items[k].text)) + " は 0～3 のどれでもありません";
       return check;
     }
   // A game saved while its review showed no move says 0: no moves either.
   if (head[2] < 0) {
-    check.problem = "手数 " + std::to_string(head[2]) + " が負の数です";
+    check.problem = "手数 " + Shown(NumberText(items[2].text)) + " が負の数です";
     return check;
   }
   if (head[2] - 1 > kMaxMoves) {
-    check.problem = "手数 " + std::to_string(head[2]) + " は多すぎます（記録できるのは" + std::to_string(kMaxMoves) +
+    check.problem = "手数 " + Shown(NumberText(items[2].text)) + " は多すぎます（記録できるのは" + std::to_string(kMaxMoves) +
                     "手までです）";
     return check;
   }
 
   Record record;
+  record.splitable = splitable;
   record.sente = static_cast<int>(head[0]);
   record.gote = static_cast<int>(head[1]);
   const int moves = head[2] > 0 ? static_cast<int>(head[2]) - 1 : 0;
@@ -142,7 +145,7 @@ RecordCheck ParseRecord(std::string_view text, bool splitable) {
       check.problem = NotANumber(items[k], "第" + std::to_string(n) + "手の列");
       return check;
     }
-    std::string problem = MoveProblem(*scratch, n, *col);
+    std::string problem = MoveProblem(*scratch, n, *col, NumberText(items[k].text));
     if (!problem.empty()) {
       check.problem = std::move(problem);
       return check;
@@ -159,6 +162,7 @@ void ReplayRecord(Game& game, const Record& record) {
   // auto-play images and the greeting all name them.
   game.sente = static_cast<std::int16_t>(record.sente);
   game.gote = static_cast<std::int16_t>(record.gote);
+  game.splitable = record.splitable;
   game.StartGame({.openingBox = false, .exchangeSeats = false});
   for (int col : record.columns) game.PlayMove(col);
   if (game.inPlay) {
@@ -168,55 +172,40 @@ void ReplayRecord(Game& game, const Record& record) {
 }
 
 bool SaveRecordFile(const std::string& path, const Game& game, std::string* message) {
-  const std::string text = FormatRecord(game);
-  errno = 0;
-  std::unique_ptr<std::FILE, FileCloser> f(std::fopen(path.c_str(), "wb"));
-  if (!f) {
-    if (message) *message = Quoted(path) + "を作れません（" + ErrnoText(errno) + "）。";
-    return false;
-  }
-  const bool written = std::fwrite(text.data(), 1, text.size(), f.get()) == text.size();
-  int err = errno;
-  const bool closed = std::fclose(f.release()) == 0;
-  if (!closed && err == 0) err = errno;
-  if (!written || !closed) {
-    if (message) *message = Quoted(path) + "に書き込めません（" + ErrnoText(err) + "）。";
-    return false;
-  }
-  return true;
+  std::string problem;
+  if (ReplaceFile(path, FormatRecord(game), &problem)) return true;
+  if (message) *message = FileName(path) + "に保存できません（" + problem + "）。";
+  return false;
 }
 
-std::optional<Record> LoadRecordFile(const std::string& path, bool splitable, std::string* message) {
-  errno = 0;
-  std::unique_ptr<std::FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
-  if (!f) {
-    if (message) *message = Quoted(path) + "を開けません（" + ErrnoText(errno) + "）。";
-    return std::nullopt;
-  }
-  std::string text;
-  char buffer[4096];
-  std::size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, f.get())) > 0) {
-    text.append(buffer, got);
-    if (text.size() > kLargestRecordFile) {
-      if (message) *message = Quoted(path) + "はぽとらんの棋譜ではありません（ファイルが大きすぎます）。";
-      return std::nullopt;
+std::optional<Record> LoadRecordFile(const std::string& path, bool splitable, std::string* message,
+                                     GapChoice gap) {
+  const FileText read = ReadRegularFile(path, kLargestRecordFile);
+  if (read.fault != FileFault::kNone) {
+    if (message) {
+      if (read.fault == FileFault::kTooLarge)
+        *message = FileName(path) + "はぽとらんの棋譜ではありません（" + FileFaultText(read) + "）。";
+      else
+        *message = FileName(path) + "を開けません（" + FileFaultText(read) + "）。";
     }
-  }
-  if (std::ferror(f.get())) {
-    if (message) *message = Quoted(path) + "を読み込めません（" + ErrnoText(errno) + "）。";
     return std::nullopt;
   }
-  RecordCheck check = ParseRecord(text, splitable);
+  RecordCheck check = ParseRecord(read.text, splitable);
+  if (!check.record && gap == GapChoice::kEither) {
+    // The file does not say in which mode it was played: moves that do not
+    // fit this mode may be a game of the other one.
+    RecordCheck other = ParseRecord(read.text, !splitable);
+    if (other.record) return std::move(other.record);
+  }
   if (!check.record) {
-    if (message) *message = Quoted(path) + "はぽとらんの棋譜ではありません（" + check.problem + "）。";
+    if (message) *message = FileName(path) + "はぽとらんの棋譜ではありません（" + check.problem + "）。";
     return std::nullopt;
   }
   return std::move(check.record);
 }
 
 bool OpenRecordFile(const std::string& path, Game& game, std::string* message) {
-  const std::optional<Record> record = LoadRecordFile(path, game.splitable, message);
+  const std::optional<Record> record = LoadRecordFile(path, game.splitable, message, GapChoice::kEither);
   if (!record) return false;
   ReplayRecord(game, *record);
   return true;

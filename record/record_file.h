@@ -9,8 +9,12 @@
 //
 // A file the user opens is outside input. The reader checks the whole file
 // first (its items, the seats, the number of moves, and that every move is
-// playable at its turn under the current gap mode) and only then resets the
-// game and replays it, so a bad file leaves the game in progress as it was.
+// playable at its turn in a gap mode) and only then resets the game and
+// replays it, so a bad file leaves the game in progress as it was. The file
+// does not say in which gap mode it was played: a record whose moves do not
+// fit the current mode but fit the other is a game of the other mode. A UTF-8
+// byte-order mark in front is allowed; messages quote at most a short piece
+// of a bad item, control characters escaped.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +25,7 @@
 namespace potoran {
 
 struct Record {
+  bool splitable = true;  // the gap mode its moves were checked in
   int sente = kHuman;
   int gote = kHuman;
   std::vector<int> columns;  // move 1 first; the move number is size() + 1
@@ -41,23 +46,31 @@ struct RecordCheck {
 // be replayed in.
 RecordCheck ParseRecord(std::string_view text, bool splitable);
 
-// Resets the game to the record's seats (no opening box, no exchange of the
-// seats) and replays its moves. The record must have passed ParseRecord under
-// the game's gap mode. While the game is still in play afterwards, the undo
+// Sets the game's gap mode to the record's, resets the game to the record's
+// seats (no opening box, no exchange of the seats) and replays its moves. While the game is still in play afterwards, the undo
 // command is enabled and the pointers are shown.
 void ReplayRecord(Game& game, const Record& record);
 
-// Writes the record of the game to path. On failure returns false and sets
-// message to a Japanese sentence naming the file and the problem.
+// Replaces the file at path with the record of the game, through a temporary
+// file renamed over it, so that a failed save leaves the old file whole. On
+// failure returns false and sets message to a Japanese sentence naming the
+// file and the problem.
 bool SaveRecordFile(const std::string& path, const Game& game, std::string* message);
 
-// Reads, checks and replays the record at path. On any failure the game is
-// left untouched, false is returned and message names the file and the
-// problem in one Japanese line.
+// Reads, checks and replays the record at path, in the game's gap mode or,
+// when its moves do not fit that one, in the other, which then becomes the
+// game's. On any failure the game is left untouched, false is returned and
+// message names the file and the problem (of the game's mode) in one
+// Japanese line. A FIFO, a device or a folder is refused at once.
 bool OpenRecordFile(const std::string& path, Game& game, std::string* message);
+
+// The gap modes a record may be checked in: the one given only, or that one
+// first and then the other.
+enum class GapChoice { kOnly, kEither };
 
 // Reads and checks the record at path without touching any game. On failure
 // returns nothing and sets message as OpenRecordFile does.
-std::optional<Record> LoadRecordFile(const std::string& path, bool splitable, std::string* message);
+std::optional<Record> LoadRecordFile(const std::string& path, bool splitable, std::string* message,
+                                     GapChoice gap = GapChoice::kOnly);
 
 }  // namespace potoran

@@ -1,7 +1,11 @@
 #include "record/record_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -170,6 +174,7 @@ TEST_P(BadRecordTest, IsRefusedAndLeavesTheGameAsItWas) {
   EXPECT_NE(message.find("棋譜ではありません"), std::string::npos) << message;
   EXPECT_NE(message.find(bad.problem), std::string::npos) << message;
   EXPECT_EQ(message.find('\n'), std::string::npos) << "one line";
+  EXPECT_LT(message.size(), 400u) << "a short quote of the bad item";
 
   EXPECT_EQ(hooks.calls, callsBefore) << "nothing reached the windows";
   EXPECT_EQ(game.moveNo, 5);
@@ -199,7 +204,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecord{"ColumnWithFraction", "0,3,\"2\"\r\n0.5\r\n", "第1手の列「0.5」が数ではありません"},
         BadRecord{"FirstSeatTooHigh", "4,3,\"1\"\r\n", "先手の種類 4 は 0～3"},
         BadRecord{"SecondSeatNegative", "0,-1,\"1\"\r\n", "後手の種類 -1 は 0～3"},
-        BadRecord{"HugeSeat", "99999999999999999999999,0,\"1\"\r\n", "0～3"},
+        BadRecord{"HugeSeat", "99999999999999999999999,0,\"1\"\r\n", "先手の種類 99999999999999999999999 は 0～3"},
+        BadRecord{"HugeColumn", "0,0,\"2\"\r\n-99999999999999999999\r\n",
+                  "第1手の列 -99999999999999999999 は打てる範囲（0～0）の外です"},
+        BadRecord{"MegabyteNumber", std::string(1000000, '9') + ",0,\"1\"\r\n",
+                  "先手の種類 9999999999999999999999999999999999999999… は 0～3"},
+        BadRecord{"MegabyteItem", std::string(1000000, 'x') + ",0,\"1\"\r\n",
+                  "「xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…」が数ではありません"},
+        BadRecord{"ControlCharacters", "0,\x1b[2J\x07\tz,\"1\"\r\n", "後手の種類「\\x1B[2J\\x07\\tz」が数ではありません"},
+        BadRecord{"ByteOrderMarkOnly", "\xEF\xBB\xBF", "ファイルが空です"},
         BadRecord{"NegativeMoveNumber", "0,3,\"-2\"\r\n", "手数 -2 が負の数です"},
         BadRecord{"TooManyMoves", "0,0,\"202\"\r\n" + Repeat("0\r\n", 201), "記録できるのは200手まで"},
         BadRecord{"ColumnOutsideRange", "0,3,\"3\"\r\n0\r\n5\r\n", "第2手の列 5 は打てる範囲（-2～2）の外です"},
@@ -227,17 +240,137 @@ TEST_F(RecordFileTest, AFileThatCannotBeReadIsReportedAndChangesNothing) {
   EXPECT_EQ(game.moveNo, 3);
 }
 
-TEST_F(RecordFileTest, AFileThatCannotBeCreatedOrWrittenIsReported) {
+TEST_F(RecordFileTest, AFileThatCannotBeCreatedIsReported) {
   Game game;
   PlayMoves(game, {0, 1});
   std::string message;
   const fs::path nowhere = dir / "no_such_folder" / "game.pto";
   EXPECT_FALSE(SaveRecordFile(nowhere.string(), game, &message));
-  EXPECT_NE(message.find("を作れません"), std::string::npos) << message;
+  EXPECT_NE(message.find("に保存できません（フォルダーがありません）"), std::string::npos) << message;
   EXPECT_NE(message.find(nowhere.string()), std::string::npos);
-  if (fs::exists("/dev/full")) {
-    EXPECT_FALSE(SaveRecordFile("/dev/full", game, &message));
-    EXPECT_NE(message.find("書き込めません"), std::string::npos) << message;
+  // A device is not replaced by a record.
+  EXPECT_FALSE(SaveRecordFile("/dev/null", game, &message));
+  EXPECT_NE(message.find("通常のファイルではありません"), std::string::npos) << message;
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+// The largest file this process may write, for the duration of a test.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);  // a write beyond it fails instead of ending the process
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*previous_)(int) = nullptr;
+};
+
+TEST_F(RecordFileTest, AFailedSaveLeavesTheOldFileWholeAndNoTemporaryFile) {
+  const fs::path file = dir / "game.pto";
+  const std::string old = "0,3,\"2\"\r\n0\r\n";
+  WriteAll(file, old);
+  Game game;
+  PlayMoves(game, {0, 1, -1, 2, 0, 1}, kHuman, kStrong);
+  std::string message;
+  {
+    const FileSizeLimit limit(8);  // the new record does not fit: its write fails half-way
+    EXPECT_FALSE(SaveRecordFile(file.string(), game, &message));
+  }
+  EXPECT_NE(message.find("に保存できません（ファイルが大きすぎます）"), std::string::npos) << message;
+  EXPECT_EQ(ReadAll(file), old);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no temporary file left";
+}
+
+TEST_F(RecordFileTest, SavingOverALinkReplacesTheFileItPointsTo) {
+  fs::create_directories(dir / "records");
+  const fs::path target = dir / "records" / "real.pto", link = dir / "game.pto";
+  WriteAll(target, "0,0,\"1\"\r\n");
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink("records/real.pto", link);
+  Game game;
+  PlayMoves(game, {0, 1}, kHuman, kWeak);
+  std::string message;
+  ASSERT_TRUE(SaveRecordFile(link.string(), game, &message)) << message;
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadAll(target), FormatRecord(game));
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(RecordFileTest, FoldersFifosAndDevicesAreRefusedAtOnce) {
+  const fs::path fifo = dir / "fifo.pto";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::string path;
+    const char* problem;
+  };
+  for (const Case& c : {Case{fifo.string(), "を開けません（通常のファイルではありません）"},
+                        Case{"/dev/null", "を開けません（通常のファイルではありません）"},
+                        Case{dir.string(), "を開けません（フォルダーです）"}}) {
+    RecordingHooks hooks;
+    Game game(&hooks);
+    PlayMoves(game, {0, 1});
+    std::string message;
+    // Opening a FIFO for reading without a writer would wait here for ever.
+    EXPECT_FALSE(OpenRecordFile(c.path, game, &message)) << c.path;
+    EXPECT_NE(message.find(c.path), std::string::npos) << message;
+    EXPECT_NE(message.find(c.problem), std::string::npos) << message;
+    EXPECT_EQ(game.moveNo, 3);
+  }
+}
+
+TEST_F(RecordFileTest, AByteOrderMarkInFrontIsAccepted) {
+  const fs::path file = dir / "bom.pto";
+  WriteAll(file, "\xEF\xBB\xBF" "0,3,\"3\"\r\n0\r\n1\r\n");
+  Game game;
+  std::string message;
+  ASSERT_TRUE(OpenRecordFile(file.string(), game, &message)) << message;
+  EXPECT_EQ(game.moveNo, 3);
+  EXPECT_EQ(game.gote, kStrong);
+}
+
+TEST_F(RecordFileTest, ARecordOpensInTheGapModeItsMovesFit) {
+  // Move 2 in column 2 lies inside the range only in gap mode; moves 0, 1 fit
+  // both modes; column 5 fits neither.
+  struct Case {
+    const char* name;
+    const char* text;
+    bool gapBefore;
+    bool opens;
+    bool gapAfter;
+    int left, right;
+  };
+  const Case cases[] = {
+      {"gap game, gap off", "0,0,\"3\"\r\n0\r\n2\r\n", false, true, true, -2, 4},
+      {"gap game, gap on", "0,0,\"3\"\r\n0\r\n2\r\n", true, true, true, -2, 4},
+      {"either game, gap off", "0,0,\"3\"\r\n0\r\n1\r\n", false, true, false, -1, 2},
+      {"either game, gap on", "0,0,\"3\"\r\n0\r\n1\r\n", true, true, true, -2, 3},
+      {"no game, gap off", "0,0,\"3\"\r\n0\r\n5\r\n", false, false, false, -1, 1},
+  };
+  for (const Case& c : cases) {
+    const fs::path file = dir / "game.pto";
+    WriteAll(file, c.text);
+    Game game;
+    game.splitable = c.gapBefore;
+    PlayMoves(game, {0});
+    std::string message;
+    EXPECT_EQ(OpenRecordFile(file.string(), game, &message), c.opens) << c.name << ": " << message;
+    EXPECT_EQ(game.splitable, c.gapAfter) << c.name;
+    EXPECT_EQ(game.leftCol, c.left) << c.name;
+    EXPECT_EQ(game.rightCol, c.right) << c.name;
+    // A record that fits no mode is reported in the mode the game was in.
+    if (!c.opens) {
+      EXPECT_NE(message.find("（-1～1）の外です"), std::string::npos) << message;
+    }
   }
 }
 

@@ -136,7 +136,7 @@ class RecordPanelTest : public QObject {
 
     SaveRecordTo(w, dir.filePath(QStringLiteral("no/such/folder.pto")));
     QCOMPARE(messages.size(), 2);
-    QVERIFY(messages[1].contains(QStringLiteral("作れません")));
+    QVERIFY(messages[1].contains(QStringLiteral("保存できません（フォルダーがありません）")));
     QCOMPARE(RecordFileFilter(), QStringLiteral("ぽとらんファイル(*.pto)|*.pto|すべてのファイル(*.*)|*.*"));
   }
 

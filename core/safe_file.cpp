@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/safe_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+namespace potoran {
+
+namespace {
+
+std::string DirectoryOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// Closes a descriptor on every way out.
+struct Descriptor {
+  int fd = -1;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+  int Release() {
+    const int f = fd;
+    fd = -1;
+    return f;
+  }
+};
+
+// The permissions a new file gets from the process's file-creation mask.
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+std::string SystemErrorText(int err) {
+  switch (err) {
+    case ENOENT: return "ファイルがありません";
+    case EACCES:
+    case EPERM: return "アクセスが許可されていません";
+    case EISDIR: return "フォルダーです";
+    case ENOTDIR: return "途中のフォルダーがありません";
+    case ENOSPC: return "ディスクに空きがありません";
+    case EDQUOT: return "ディスクの使用量の上限に達しています";
+    case EROFS: return "書き込みのできない場所です";
+    case EFBIG: return "ファイルが大きすぎます";
+    case ELOOP: return "シンボリックリンクが循環しています";
+    case ENAMETOOLONG: return "ファイル名が長すぎます";
+    case EIO: return "読み書き中に装置のエラーが起きました";
+    case EMFILE:
+    case ENFILE: return "開いているファイルが多すぎます";
+    case ENOMEM: return "メモリーが足りません";
+    case EBUSY:
+    case ETXTBSY: return "ファイルが使用中です";
+    case EEXIST: return "同じ名前のファイルがあります";
+    case EXDEV: return "別のドライブへは移せません";
+    case ENXIO:
+    case ENODEV: return "装置がありません";
+    case EAGAIN: return "今は読み書きできません";
+    case EINTR: return "読み書きが中断されました";
+    case EINVAL: return "ファイル名か操作が正しくありません";
+    case ESTALE:
+    case ETIMEDOUT:
+    case EHOSTUNREACH:
+    case ENETUNREACH: return "ネットワーク上のファイルに届きません";
+    default: return "システムのエラーが起きました（エラー番号 " + std::to_string(err) + "）";
+  }
+}
+
+std::string FileFaultText(const FileText& read) {
+  switch (read.fault) {
+    case FileFault::kNone: return {};
+    case FileFault::kMissing: return SystemErrorText(ENOENT);
+    case FileFault::kNotRegular: return read.directory ? "フォルダーです" : "通常のファイルではありません";
+    case FileFault::kTooLarge: return "ファイルが大きすぎます";
+    case FileFault::kSystem: break;
+  }
+  return SystemErrorText(read.err);
+}
+
+FileText ReadRegularFile(const std::string& path, std::size_t limit) {
+  FileText read;
+  auto fail = [&read](FileFault fault, int err) {
+    read.text.clear();
+    read.fault = fault;
+    read.err = err;
+    return read;
+  };
+  // Without O_NONBLOCK opening a FIFO waits for a writer, for ever.
+  Descriptor f{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+  if (f.fd < 0) return fail(errno == ENOENT ? FileFault::kMissing : FileFault::kSystem, errno);
+  struct stat st {};
+  if (::fstat(f.fd, &st) != 0) return fail(FileFault::kSystem, errno);
+  if (!S_ISREG(st.st_mode)) {
+    read.directory = S_ISDIR(st.st_mode);
+    return fail(FileFault::kNotRegular, 0);
+  }
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(f.fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail(FileFault::kSystem, errno);
+    }
+    if (n == 0) break;
+    read.text.append(buffer, static_cast<std::size_t>(n));
+    if (read.text.size() > limit) return fail(FileFault::kTooLarge, 0);
+  }
+  return read;
+}
+
+std::string FollowLinks(const std::string& path, int* err) {
+  std::string p = path;
+  // The limit of the system's own lookups.
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+    std::vector<char> target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+    const ssize_t n = ::readlink(p.c_str(), target.data(), target.size());
+    if (n < 0 || static_cast<std::size_t>(n) >= target.size()) return p;
+    const std::string to(target.data(), static_cast<std::size_t>(n));
+    p = !to.empty() && to[0] == '/' ? to : DirectoryOf(p) + "/" + to;
+  }
+  if (err) *err = ELOOP;
+  return p;
+}
+
+bool ReplaceFile(const std::string& path, const std::string& text, std::string* problem) {
+  auto fail = [problem](std::string why) {
+    if (problem) *problem = std::move(why);
+    return false;
+  };
+  int loop = 0;
+  const std::string target = FollowLinks(path, &loop);
+  if (loop != 0) return fail(SystemErrorText(loop));
+  mode_t mode = NewFileMode();
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0) {
+    // Renaming over a FIFO or a device would remove it; over a folder it fails.
+    if (S_ISDIR(st.st_mode)) return fail(SystemErrorText(EISDIR));
+    if (!S_ISREG(st.st_mode)) return fail("通常のファイルではありません");
+    mode = st.st_mode & 07777;
+  }
+
+  std::string temp = target + ".XXXXXX";
+  Descriptor f{::mkstemp(temp.data())};
+  if (f.fd < 0) return fail(errno == ENOENT ? "フォルダーがありません" : SystemErrorText(errno));
+  auto discard = [&](int err) {
+    ::close(f.Release());
+    ::unlink(temp.c_str());
+    return fail(SystemErrorText(err));
+  };
+  if (::fchmod(f.fd, mode) != 0) return discard(errno);
+  for (std::size_t done = 0; done < text.size();) {
+    const ssize_t n = ::write(f.fd, text.data() + done, text.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return discard(errno);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(f.fd) != 0) return discard(errno);
+  if (::close(f.Release()) != 0) {
+    const int err = errno;
+    ::unlink(temp.c_str());
+    return fail(SystemErrorText(err));
+  }
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(temp.c_str());
+    return fail(SystemErrorText(err));
+  }
+  // The rename itself reaches the disk with the folder.
+  Descriptor dir{::open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (dir.fd >= 0) ::fsync(dir.fd);
+  return true;
+}
+
+bool IsTemporaryName(const std::string& name, const std::string& base) {
+  constexpr std::size_t kLetters = 6;  // the X's of mkstemp
+  if (name.size() != base.size() + 1 + kLetters || name.compare(0, base.size(), base) != 0 ||
+      name[base.size()] != '.')
+    return false;
+  for (std::size_t i = base.size() + 1; i < name.size(); ++i) {
+    const char c = name[i];
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+}  // namespace potoran
