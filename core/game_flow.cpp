@@ -1,5 +1,7 @@
 // The course of a game: start-up, starting a game, applying a move, the end of
 // a game and its result, and the new-game and retry commands.
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "core/game.h"
@@ -101,8 +103,12 @@ void Game::PlaceBox(int p, int col) {
     ui.SetAutoPlayImages(false, false);
     winner_ = p;
     EndGame();
+    const Results before = results;
     if (p == 1) RecordResult(sente, gote);
     else RecordResult(gote, sente);
+    // Saved before the message waits for the player, so a game killed then
+    // keeps this result.
+    if (!(results == before)) ui.ResultsChanged();
     ui.ShowMessage(p == 1 ? "先手の勝利!" : "後手の勝利!");
     return;
   }
@@ -145,21 +151,33 @@ void Game::EndGame(bool hasWinner) {
   }
 }
 
+namespace {
+
+// One more game on a counter, which stops at the largest value the results
+// file holds instead of wrapping round to a negative one.
+void CountOne(std::int16_t& counter) {
+  if (counter < std::numeric_limits<std::int16_t>::max()) ++counter;
+}
+
+}  // namespace
+
 void Game::RecordResult(int w, int l) {
   Results& r = results;
   if (w != kHuman) {
     if (l != kHuman) return;
-    if (w == 1) ++r.lostNum1;
-    else if (w == 2) ++r.lostNum2;
-    else if (w == 3) ++r.lostNum3;
-    r.NowNum = r.NowWin ? 1 : static_cast<std::int16_t>(r.NowNum + 1);
+    if (w == 1) CountOne(r.lostNum1);
+    else if (w == 2) CountOne(r.lostNum2);
+    else if (w == 3) CountOne(r.lostNum3);
+    if (r.NowWin) r.NowNum = 1;
+    else CountOne(r.NowNum);
     if (r.rLost < r.NowNum) r.rLost = r.NowNum;
     r.NowWin = false;
   } else {
-    if (l == 1) ++r.winNum1;
-    else if (l == 2) ++r.winNum2;
-    else if (l == 3) ++r.winNum3;
-    r.NowNum = r.NowWin ? static_cast<std::int16_t>(r.NowNum + 1) : 1;
+    if (l == 1) CountOne(r.winNum1);
+    else if (l == 2) CountOne(r.winNum2);
+    else if (l == 3) CountOne(r.winNum3);
+    if (r.NowWin) CountOne(r.NowNum);
+    else r.NowNum = 1;
     if (r.rWin < r.NowNum) r.rWin = r.NowNum;
     r.NowWin = true;
   }

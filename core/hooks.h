@@ -50,6 +50,8 @@ class Hooks {
   virtual void SetUndoEnabled(bool /*on*/) {}
   virtual void SetBusyCursor(bool /*on*/) {}
   virtual void ShowMessage(const std::string& /*text*/, const std::string& /*title*/ = {}) {}
+  // A game's end changed the results: the window saves them at once.
+  virtual void ResultsChanged() {}
   virtual void PumpEvents() {}
   virtual void SetHistoryEnabled(bool /*on*/) {}
   virtual void ShowHistoryFrame() {}

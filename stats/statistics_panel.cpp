@@ -5,19 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <iostream>
+#include <memory>
 
+#include "stats/results_file.h"
 #include "stats/results_window.h"
-#include "stats/stats_file.h"
 #include "ui/main_window.h"
 
 namespace potoran::ui {
-
-namespace {
-
-std::string FilePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-}  // namespace
 
 QString StatisticsFilePath() {
   const QString programDir = QCoreApplication::applicationDirPath();
@@ -26,33 +20,14 @@ QString StatisticsFilePath() {
   return QDir(data).filePath(QStringLiteral("potora.ini"));
 }
 
-void ReadStatistics(MainWindow& window, const QString& path) {
-  std::string problem;
-  switch (ReadStatsFile(FilePath(path), window.game().results, &problem)) {
-    case StatsRead::kLoaded:
-    case StatsRead::kMissing:
-      break;
-    case StatsRead::kMalformed:
-    case StatsRead::kUnreadable:
-      std::cerr << "potoran: " << FilePath(path) << " does not hold the results (" << problem
-                << "); the results start from zero and the file is replaced when the game closes\n";
-      break;
-  }
-}
-
-void WriteStatistics(MainWindow& window, const QString& path) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  std::string problem;
-  if (!WriteStatsFile(FilePath(path), window.game().results, &problem)) {
-    std::cerr << "potoran: " << problem << '\n';
-    window.ShowMessage("勝敗の記録を「" + FilePath(path) + "」に保存できませんでした。");
-  }
-}
-
 void InstallStatistics(MainWindow& window, const QString& path) {
   using C = MainWindow::Command;
-  window.SetCommandHandler(C::ReadStatistics, [&window, path] { ReadStatistics(window, path); });
-  window.SetCommandHandler(C::WriteStatistics, [&window, path] { WriteStatistics(window, path); });
+  auto file = std::make_shared<ResultsFile>(QFile::encodeName(path).toStdString());
+  auto tell = [&window](const std::string& message) {
+    if (!message.empty()) window.ShowMessage(message);
+  };
+  window.SetCommandHandler(C::ReadStatistics, [&window, file, tell] { tell(file->Open(window.game().results)); });
+  window.SetCommandHandler(C::WriteStatistics, [&window, file, tell] { tell(file->Save(window.game().results)); });
   window.SetCommandHandler(C::Results, [&window] { ShowResultsWindow(window.game().results, &window); });
 }
 

@@ -49,7 +49,7 @@ class MainWindow : public QMainWindow, public Hooks {
     HistorySelect, // the user selected a line of the move list
     ReadStatistics,   // start-up, before the first game
     ShowFaceWindow,   // start-up, after the first game started
-    WriteStatistics,  // closing sequence, first step
+    WriteStatistics,  // after every game that changes the results, and the closing sequence's first step
     CloseFaceWindow,  // closing sequence, last step
   };
   void SetCommandHandler(Command command, std::function<void()> handler);
@@ -125,6 +125,7 @@ class MainWindow : public QMainWindow, public Hooks {
   void SetUndoEnabled(bool on) override;
   void SetBusyCursor(bool on) override;
   void ShowMessage(const std::string& text, const std::string& title = {}) override;
+  void ResultsChanged() override { Run(Command::WriteStatistics); }
   void PumpEvents() override;
   void SetHistoryEnabled(bool on) override;
   void ShowHistoryFrame() override;

@@ -2,6 +2,7 @@
 // the limits of the board and of the move record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "tests/core/board_fixture.h"
@@ -170,6 +171,47 @@ TEST(RecordResult, CountersAndStreaks) {
   const Results before = r;
   g.RecordResult(kStrong, kWeak);
   EXPECT_EQ(r, before) << "computer against computer";
+}
+
+TEST(RecordResult, CountersStopAtTheLargestValueTheFileHolds) {
+  Game g;
+  Results& r = g.results;
+  r.winNum1 = r.lostNum3 = r.rWin = r.rLost = r.NowNum = 32767;
+  r.NowWin = true;
+  g.RecordResult(kHuman, kWeak);
+  EXPECT_EQ(r.winNum1, 32767);
+  EXPECT_EQ(r.NowNum, 32767);
+  EXPECT_EQ(r.rWin, 32767);
+  g.RecordResult(kStrong, kHuman);  // a loss starts a new streak of one
+  EXPECT_EQ(r.NowNum, 1);
+  r.NowNum = 32767;
+  g.RecordResult(kStrong, kHuman);
+  EXPECT_EQ(r.lostNum3, 32767);
+  EXPECT_EQ(r.NowNum, 32767);
+  EXPECT_EQ(r.rLost, 32767);
+}
+
+TEST(PlaceBox, AGameThatChangesTheResultsAsksToSaveThemBeforeItsMessage) {
+  struct Case {
+    int sente, gote;
+    bool saved;
+  };
+  // Human against computer, two humans (the streak), two computers (nothing).
+  for (const Case c : {Case{kHuman, kMedium, true}, Case{kHuman, kHuman, true}, Case{kWeak, kMedium, false}}) {
+    Table t(c.sente, c.gote);
+    // The first player's four along the ground, the second's boxes on top.
+    if (c.sente == kHuman) Play(t.game, {0, 0, 1, 1, 2, 2, 3});
+    else Play(t.game, {0, 1, 1, 2, 2, 3});  // after the opening box in column 0
+    ASSERT_FALSE(t.game.inPlay);
+    const auto& calls = t.hooks.calls;
+    const auto saved = std::find(calls.begin(), calls.end(), "ResultsChanged");
+    const auto message = std::find(calls.begin(), calls.end(), "ShowMessage 先手の勝利!");
+    ASSERT_NE(message, calls.end());
+    EXPECT_EQ(t.hooks.Count("ResultsChanged"), c.saved ? 1 : 0) << c.sente << " " << c.gote;
+    if (c.saved) {
+      EXPECT_LT(saved, message) << "saved before the message waits for the player";
+    }
+  }
 }
 
 TEST(Commands, NewGameClearsBusyEvenWhenCancelled) {

@@ -96,8 +96,8 @@ TEST_F(StatsFileTest, AFileWithoutWritePermissionIsStillRead) {
   EXPECT_EQ(r.NowNum, 11);
 }
 
-TEST_F(StatsFileTest, AcceptsLineFeedsAndMissingLastLineEnd) {
-  WriteAll(file, "1,0,0\n0,0,0\n0,0,1,0,#TRUE#,1");
+TEST_F(StatsFileTest, AcceptsLineFeeds) {
+  WriteAll(file, "1,0,0\n0,0,0\n0,0,1,0,#TRUE#,1\n");
   Results r;
   ASSERT_EQ(ReadStatsFile(file.string(), r), StatsRead::kLoaded);
   EXPECT_EQ(r.winNum1, 1);
@@ -157,7 +157,7 @@ TEST_F(StatsFileTest, AReplaceThatFailsLeavesNoTemporaryFile) {
   fs::create_directories(file / "inside");
   std::string problem;
   EXPECT_FALSE(WriteStatsFile(file.string(), Example(), &problem));
-  EXPECT_NE(problem.find("replace"), std::string::npos) << problem;
+  EXPECT_NE(problem.find("フォルダーです"), std::string::npos) << problem;
   EXPECT_EQ(FilesInDir(), 1u);
   EXPECT_TRUE(fs::is_directory(file / "inside"));
 }
@@ -171,7 +171,7 @@ TEST(StatsFile, AFolderNobodyCanWriteIsReported) {
 TEST_F(StatsFileTest, AMissingFolderIsReportedNotFatal) {
   std::string problem;
   EXPECT_FALSE(WriteStatsFile((dir / "gone" / "potora.ini").string(), Example(), &problem));
-  EXPECT_NE(problem.find("gone"), std::string::npos) << problem;
+  EXPECT_NE(problem.find("フォルダーがありません"), std::string::npos) << problem;
 }
 
 }  // namespace

@@ -49,7 +49,11 @@ class RecordingHooks : public Hooks {
   void SetDecoyVisible(bool on) override { decoyVisible = on; }
   void SetUndoEnabled(bool on) override { undoEnabled = on; }
   void SetHistoryEnabled(bool on) override { historyEnabled = on; }
-  void ShowMessage(const std::string& text, const std::string& /*title*/) override { messages.push_back(text); }
+  void ShowMessage(const std::string& text, const std::string& /*title*/) override {
+    Log("ShowMessage " + text);
+    messages.push_back(text);
+  }
+  void ResultsChanged() override { Log("ResultsChanged"); }
   void AddHistoryEntry(const std::string& t) override { history.push_back(t); }
   void RemoveHistoryEntry(int i) override { history.erase(history.begin() + i); }
   void ClearHistory() override { history.clear(); }

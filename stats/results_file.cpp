@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "stats/results_file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+#include "core/item_text.h"
+#include "core/safe_file.h"
+#include "stats/stats_file.h"
+
+namespace potoran {
+
+namespace {
+
+std::string DirectoryOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string BaseName(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string Quoted(const std::string& s) { return "「" + ShownText(s) + "」"; }
+
+// Whether the player has made the file read-only. The permission bits count
+// as well as the system's answer, which always says yes to the administrator.
+bool IsReadOnly(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+// Renames from to to unless to exists; false with errno EEXIST when it does.
+bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the exclusive rename: look first.
+  struct stat st {};
+  if (::lstat(to.c_str(), &st) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+}  // namespace
+
+std::string ResultsNoticeText(const ResultsNotice& n) {
+  const std::string file = Quoted(n.file);
+  switch (n.kind) {
+    case ResultsNotice::kUnreadable:
+      return "勝敗の記録" + file + "を読み込めません（" + n.detail +
+             "）。ファイルはそのまま残し、今回の勝敗は保存しません。";
+    case ResultsNotice::kNotRegular:
+      return file + "は勝敗の記録のファイルではありません（" + n.detail + "）。今回の勝敗は保存しません。";
+    case ResultsNotice::kReadOnly:
+      return "勝敗の記録" + file + "は書き込みが禁止されているため、今回の勝敗は保存しません。";
+    case ResultsNotice::kMalformedMoved:
+      return "勝敗の記録" + file + "は壊れていました（" + n.detail + "）。" + Quoted(n.backup) +
+             "に移して、勝敗を0から数え直します。";
+    case ResultsNotice::kMalformedKept:
+      return "勝敗の記録" + file + "は壊れていました（" + n.detail + "）が、別の名前に移せません（" + n.backup +
+             "）。ファイルはそのまま残し、勝敗を0から数えますが、今回の勝敗は保存しません。";
+    case ResultsNotice::kNotSaved:
+      return "勝敗の記録を" + file + "に保存できませんでした（" + n.detail + "）。";
+  }
+  return {};
+}
+
+ResultsFile::ResultsFile(std::string path) : path_(std::move(path)) {}
+
+void ResultsFile::RemoveTemporaryFiles() const {
+  const std::string dir = DirectoryOf(target_), base = BaseName(target_);
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string name = e->d_name;
+    if (!IsTemporaryName(name, base)) continue;
+    const std::string file = dir + "/" + name;
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(file.c_str());
+  }
+  ::closedir(d);
+}
+
+std::string ResultsFile::MoveAside(std::string* why) const {
+  for (int n = 1; n <= 999; ++n) {
+    const std::string backup = target_ + ".bak" + (n == 1 ? std::string() : "." + std::to_string(n));
+    if (RenameWithoutReplacing(target_, backup)) return backup;
+    if (errno != EEXIST) {
+      *why = SystemErrorText(errno);
+      return {};
+    }
+  }
+  *why = SystemErrorText(EEXIST);
+  return {};
+}
+
+std::string ResultsFile::Open(Results& results) {
+  int loop = 0;
+  target_ = FollowLinks(path_, &loop);
+  saving_ = false;
+  if (loop != 0) return ResultsNoticeText({ResultsNotice::kUnreadable, path_, SystemErrorText(loop), {}});
+  RemoveTemporaryFiles();
+
+  std::string problem;
+  switch (ReadStatsFile(target_, results, &problem)) {
+    case StatsRead::kMissing:
+      saving_ = true;
+      return {};
+    case StatsRead::kLoaded:
+      if (IsReadOnly(target_)) return ResultsNoticeText({ResultsNotice::kReadOnly, path_, {}, {}});
+      saving_ = true;
+      return {};
+    case StatsRead::kUnreadable:
+      return ResultsNoticeText({ResultsNotice::kUnreadable, path_, problem, {}});
+    case StatsRead::kNotRegular:
+      return ResultsNoticeText({ResultsNotice::kNotRegular, path_, problem, {}});
+    case StatsRead::kMalformed:
+      break;
+  }
+  results = Results{};
+  std::string why;
+  if (IsReadOnly(target_)) {
+    why = "書き込みが禁止されています";
+  } else if (const std::string backup = MoveAside(&why); !backup.empty()) {
+    saving_ = true;
+    return ResultsNoticeText({ResultsNotice::kMalformedMoved, path_, problem, backup});
+  }
+  return ResultsNoticeText({ResultsNotice::kMalformedKept, path_, problem, why});
+}
+
+std::string ResultsFile::Save(const Results& results) {
+  if (!saving_) return {};
+  // The user's data folder of an installed game may not be there yet.
+  std::error_code ignored;
+  std::filesystem::create_directories(DirectoryOf(target_), ignored);
+  std::string problem;
+  if (WriteStatsFile(target_, results, &problem) || toldFailure_) return {};
+  toldFailure_ = true;
+  std::fprintf(stderr, "potoran: cannot save the results to %s\n", ShownText(path_).c_str());
+  return ResultsNoticeText({ResultsNotice::kNotSaved, path_, problem, {}});
+}
+
+}  // namespace potoran
