@@ -10,33 +10,13 @@
 
 #include <cstdlib>
 
+#include "tests/support/cli_run.h"
+
 namespace {
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
+using potoran::testing::CliRun;
 
-CliRun Cli(const std::string& args) {
-  // Each run gets a stderr file of its own: ctest runs these tests in parallel.
-  std::string errFile = ::testing::TempDir() + "/potoran_cli_stderr_XXXXXX";
-  const int fd = mkstemp(errFile.data());
-  if (fd >= 0) close(fd);
-  const std::string command = std::string(POTORAN_CLI_PATH) + " " + args + " 2>" + errFile;
-  CliRun r{};
-  FILE* pipe = popen(command.c_str(), "r");
-  std::array<char, 4096> buf{};
-  while (std::size_t n = fread(buf.data(), 1, buf.size(), pipe)) r.out.append(buf.data(), n);
-  const int raw = pclose(pipe);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  if (FILE* f = fopen(errFile.c_str(), "r")) {
-    while (std::size_t n = fread(buf.data(), 1, buf.size(), f)) r.err.append(buf.data(), n);
-    fclose(f);
-  }
-  std::remove(errFile.c_str());
-  return r;
-}
+CliRun Cli(const std::string& args) { return potoran::testing::RunCli(args); }
 
 TEST(PositionCommand, PrintsTheFirstBoxExactly) {
   const CliRun r = Cli("position --moves 0");

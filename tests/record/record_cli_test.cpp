@@ -1,5 +1,6 @@
 // potoran-cli sets positions up from record files through the game's reader.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,31 +10,14 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/cli_run.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-  int status = -1;
-  std::string out, err;
-};
-
-CliRun RunCli(const std::string& args) {
-  const fs::path errFile = fs::temp_directory_path() / ("potoran_cli_err_" + std::to_string(::getpid()));
-  const std::string command = std::string(POTORAN_CLI_PATH) + " " + args + " 2>" + errFile.string();
-  CliRun run;
-  FILE* p = ::popen(command.c_str(), "r");
-  if (!p) return run;
-  std::array<char, 4096> buf{};
-  std::size_t n = 0;
-  while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) run.out.append(buf.data(), n);
-  const int status = ::pclose(p);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(errFile);
-  std::getline(in, run.err, '\0');
-  fs::remove(errFile);
-  return run;
-}
+using potoran::testing::CliRun;
+using potoran::testing::RunCli;
 
 class RecordCliTest : public ::testing::Test {
  protected:
@@ -74,6 +58,40 @@ TEST_F(RecordCliTest, AMissingRecordAndMovesWithARecordAreRefused) {
   EXPECT_EQ(RunCli("position --record " + (dir / "none.pto").string()).status, 2);
   const std::string file = File("game.pto", "0,3,\"1\"\r\n");
   EXPECT_EQ(RunCli("position --record " + file + " --moves 0").status, 2);
+}
+
+TEST_F(RecordCliTest, FifosAndDevicesAreRefusedAtOnce) {
+  const fs::path fifo = dir / "fifo.pto";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& file : {fifo.string(), std::string("/dev/zero")}) {
+    // Without a writer, a FIFO opened for reading waits for ever.
+    const CliRun run = RunCli("position --record " + file);
+    EXPECT_EQ(run.status, 2) << file;
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_NE(run.err.find("を開けません（通常のファイルではありません）"), std::string::npos) << run.err;
+  }
+}
+
+TEST_F(RecordCliTest, AHugeItemIsQuotedShortAndEscaped) {
+  const std::string file = File("huge.pto", "\x1b]0;x\x07" + std::string(1 << 19, '7') + ",0,\"1\"\r\n");
+  const CliRun run = RunCli("position --record " + file);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_LT(run.err.size(), 400u) << run.err.substr(0, 400);
+  EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << "no raw control character reaches the terminal";
+  // 40 characters: six of the escape sequence, then 34 digits.
+  EXPECT_NE(run.err.find("「\\x1B]0;x\\x07" + std::string(34, '7') + "…」が数ではありません"), std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line";
+}
+
+TEST_F(RecordCliTest, WithoutGapARecordIsReadInTheModeItsMovesFit) {
+  // Column 5 on move 3 fits only gap mode; column 1 on move 2 fits both.
+  const std::string gapOnly = File("gap.pto", "0,0,\"4\"\r\n0\r\n2\r\n4\r\n");
+  const CliRun run = RunCli("position --record " + gapOnly);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, RunCli("position --gap on --moves 0,2,4").out);
+  const CliRun narrow = RunCli("position --gap off --record " + gapOnly);
+  EXPECT_EQ(narrow.status, 2) << "--gap keeps the mode it names";
 }
 
 TEST_F(RecordCliTest, TheGapSettingAppliesToTheRecord) {
