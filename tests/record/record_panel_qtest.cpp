@@ -1,5 +1,10 @@
 // The move list, undo and record commands in the main window.
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QTimer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -223,6 +228,41 @@ class RecordPanelTest : public QObject {
     QCOMPARE(g.moveNo, 1);
     QVERIFY(g.inPlay);
     QCOMPARE(w.historyList()->count(), 0);
+  }
+
+  // A megabyte-long first item: the real message box, closed as soon as it
+  // shows, quotes a short piece of it and opens at once.
+  void aHugeBadItemIsAnsweredAtOnce() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("huge.pto"));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(1 << 20, '9').left((1 << 20) - 16) + ",0,\"1\"\r\n");
+    f.close();
+    MainWindow w;
+    InstallRecordCommands(w);
+    w.show();
+    const MessageSink sink = SetMessageSink({});  // the real box
+    QString shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        shown = box->text();
+        box->accept();
+      }
+    });
+    closer.start(1);
+    QElapsedTimer clock;
+    clock.start();
+    OpenRecordFrom(w, file);
+    const qint64 ms = clock.elapsed();
+    SetMessageSink(sink);
+    qInfo("a megabyte item answered in %lld ms", static_cast<long long>(ms));
+    QVERIFY(shown.contains(QStringLiteral("先手の種類 ") + QString(40, QLatin1Char('9')) + QStringLiteral("… は")));
+    QVERIFY2(shown.size() < 300, qPrintable(shown.left(300)));
+    // The box used to take many seconds to lay a megabyte out; a generous
+    // bound keeps slow builds and machines green.
+    QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
   }
 };
 
