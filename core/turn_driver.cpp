@@ -115,6 +115,9 @@ void AdvanceTurns(Game& game, SeatChooser choose) {
         aborted = true;
       }
       if (!aborted && game.gote == kHuman) {
+        // A winning move ends the game: no pointers for a move that will
+        // not come.
+        if (!game.inPlay) return;
         ui.ShowPointers();
         UpdateReachLabels(game);
         return;

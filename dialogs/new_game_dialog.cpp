@@ -25,6 +25,9 @@ NewGameDialog::NewGameDialog(Game& game, std::function<void()> showPlayImage, QW
   setWindowTitle(QStringLiteral("新規ゲーム"));
   setAttribute(Qt::WA_DeleteOnClose, false);  // the owner decides; see MainWindow
   setFixedSize(TwipsToPixels(4530), TwipsToPixels(4965));
+  // The designed place on the screen; a place of its own also keeps Qt from
+  // centring the dialog over the main window.
+  move(TwipsToPixels(1110), TwipsToPixels(1560));
 
   auto* frame1 = Place(new QGroupBox(QStringLiteral("先手"), this), "Frame1", {240, 360, 3975, 615});
   senRnd_ = Place(new QRadioButton(QStringLiteral("ランダム"), frame1), "sen_rnd", {360, 240, 1335, 255});
@@ -50,7 +53,8 @@ NewGameDialog::NewGameDialog(Game& game, std::function<void()> showPlayImage, QW
   chkSplit_ = Place(new QCheckBox(QStringLiteral("間隔を空ける"), this), "chk_split", {2520, 3480, 1335, 255});
   ok_ = Place(new QPushButton(QStringLiteral("ok"), this), "ok", {360, 4080, 1695, 495});
   cancel_ = Place(new QPushButton(QStringLiteral("キャンセル"), this), "cancel", {2520, 4080, 1575, 495});
-  ok_->setAutoDefault(false);
+  // Return presses ok wherever the focus is; Esc presses cancel (below).
+  ok_->setDefault(true);
   cancel_->setAutoDefault(false);
 
   // Tab order of the focusable controls, as designed.
@@ -110,9 +114,11 @@ void NewGameDialog::keyPressEvent(QKeyEvent* e) {
 }
 
 bool NewGameDialog::eventFilter(QObject* watched, QEvent* e) {
-  // "ランダム" taking the focus, by mouse or keyboard, selects it and passes
-  // the focus on to ok.
-  if (watched == senRnd_ && e->type() == QEvent::FocusIn) {
+  // A click on "ランダム" selects it and passes the focus on to ok. Only the
+  // mouse does so: reached by Tab the option keeps the focus, so that the
+  // arrow keys can go on to "第一プレイヤー".
+  if (watched == senRnd_ && e->type() == QEvent::FocusIn &&
+      static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason) {
     senRnd_->setChecked(true);
     ok_->setFocus(Qt::OtherFocusReason);
   }

@@ -1,6 +1,8 @@
 // Review of a finished game and taking moves back during play.
 #include "record/move_history.h"
 
+#include "core/turn_driver.h"
+
 namespace potoran {
 
 namespace {
@@ -113,6 +115,9 @@ int UndoMoves(Game& game) {
   ui.ShowPointers();
   game.RebuildThreats();
   game.busy = false;
+  // The reach labels name the position after the undo, so that a click on
+  // one plays a winning column of that position.
+  UpdateReachLabels(game);
   return count;
 }
 

@@ -16,6 +16,9 @@ constexpr double kLevelHeight = 375;  // hv
 QLabel* Label(QWidget* parent, const QString& name, const QString& text, const TwipRect& r) {
   auto* l = new QLabel(text, parent);
   l->setObjectName(name);
+  // Text at the top of each label: the labels sharing a row have different
+  // heights, and their texts line up only when none is centred.
+  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   SetTwipGeometry(l, r);
   return l;
 }

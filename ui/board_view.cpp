@@ -177,7 +177,13 @@ void BoardView::EraseCell(int col, int h) {
 
 void BoardView::MarkMove(int col, int h) { view_->Circle(32.0 * col, 32.0 * h, 3, kMarkerColour); }
 
-void BoardView::UnmarkMove(int col, int h) { view_->Circle(32.0 * col, 32.0 * h, 3, kBoardBackground); }
+void BoardView::UnmarkMove(int col, int h) {
+  view_->Circle(32.0 * col, 32.0 * h, 3, kBoardBackground);
+  // The ring crosses the lines of the box it marked; the box is drawn again
+  // whole.
+  if (col >= kLeftmostCol && col <= kRightmostCol && h >= 0 && h <= kTopRow)
+    if (const Cell box = game_.board.at(col, h); box != 0) DrawBox(col, h, box);
+}
 
 void BoardView::ClearView() {
   // A new game, or a review from its start: the focus goes back to column 0.
@@ -206,8 +212,9 @@ void BoardView::ShowPointers() {
     ImageControl* p = pointer(c);
     if (!p) continue;
     // A column the board would refuse (its stack at the top row, or a widening
-    // past the outermost column) gets no pointer.
-    if (!game_.IsPlayable(c)) {
+    // past the outermost column) gets no pointer, and a finished game shows
+    // none at all: they would take no click.
+    if (!game_.inPlay || !game_.IsPlayable(c)) {
       p->hide();
       continue;
     }

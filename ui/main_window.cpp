@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "core/turn_driver.h"
@@ -69,16 +70,27 @@ void MainWindow::BuildControls() {
          QApplication::palette().color(QPalette::ToolTipText));
   setCentralWidget(client_);
 
+  // The labels at the top write at their top edge: the frame area, from
+  // 850 twips down, covers the lower part of the taller ones.
   const QFont big = GothicFont(18);
-  auto topLabel = [&](const char* name, const char* text, const TwipRect& r, QColor fg) {
+  auto topLabel = [&](const char* name, const char* text, const TwipRect& r, QColor fg,
+                      Qt::Alignment across = Qt::AlignLeft) {
     auto* l = Named(new QLabel(QString::fromUtf8(text), client_), name, r);
     l->setFont(big);
+    l->setAlignment(across | Qt::AlignTop);
     Colour(l, kDarkTeal, fg);
     return l;
   };
+  // "第", the move number and "手目" read as one. The two words keep their
+  // designed places, "手目" at the right end of its label; the number takes
+  // the whole space between the two words (from the end of "第" to the start
+  // of "手目", the words being one and two full-width characters of 360
+  // twips) and is centred there, so that "第 200 手目" fits as well as
+  // "第 1 手目".
   topLabel("Label2", "第", {1440, 480, 495, 495}, QColor(128, 255, 255));
-  topLabel("TE", "1", {1920, 480, 615, 495}, QColor(128, 255, 255));
-  topLabel("Label1", "手目", {2520, 480, 975, 495}, QColor(128, 255, 255));
+  topLabel("Label1", "手目", {2520, 480, 975, 495}, QColor(128, 255, 255), Qt::AlignRight);
+  topLabel("TE", "1", {1440 + 360, 480, (2520 + 975 - 2 * 360) - (1440 + 360), 495}, QColor(128, 255, 255),
+           Qt::AlignHCenter);
   topLabel("sen", "先手番", {4800, 480, 1215, 375}, QColor(255, 255, 255))->hide();
   topLabel("go", "後手番", {4800, 480, 1215, 495}, QColor(255, 255, 0))->hide();
 
@@ -245,8 +257,24 @@ void MainWindow::QuitWhenIdle() {
 
 // ---- Start-up ----
 
+namespace {
+// The height of the designed window's title bar, menu bar and frame: with a
+// client area 7650 twips high, the layout puts the status line at its designed
+// top (7440 = H - 3.5 x 255) exactly when H is 8332.5 twips.
+constexpr double kDesignedNonClientHeight = 7440 + 3.5 * 255 - 7650;
+}  // namespace
+
 double MainWindow::OuterWidthTwips() const { return PixelsToTwips(frameGeometry().width()); }
-double MainWindow::OuterHeightTwips() const { return PixelsToTwips(frameGeometry().height()); }
+
+double MainWindow::OuterHeightTwips() const {
+  // Without a window manager, or before it has framed the window, the frame
+  // is only the client area and the menu bar; the board's ground row would
+  // then lie under the scroll bar. Less than the designed title bar, menu bar
+  // and frame counts as the designed ones.
+  const double reported = PixelsToTwips(frameGeometry().height());
+  const double client = PixelsToTwips(height() - menuBar()->sizeHint().height());
+  return std::max(reported, client + kDesignedNonClientHeight);
+}
 
 void MainWindow::StartUpLayoutFirst() {
   const double W = OuterWidthTwips();

@@ -93,7 +93,8 @@ class MainWindow : public QMainWindow, public Hooks {
   QListWidget* historyList() const { return lstHis_; }
   QLabel* statusLine() const { return lblSbar_; }
 
-  // Window outer size in twips, as the layout sees it.
+  // Window outer size in twips, as the layout sees it. The height is never
+  // less than the client area with the designed title bar, menu bar and frame.
   double OuterWidthTwips() const;
   double OuterHeightTwips() const;
   // The layout pass (also run by every resize).

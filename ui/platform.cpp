@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
 
 namespace potoran::ui {
@@ -130,29 +131,44 @@ void SetUpPen(QPainter& p, QColor c) {
 }
 }  // namespace
 
+// Lines and rectangles are laid on whole pixels, each user point taken to the
+// pixel it falls in: a rectangle then covers exactly the pixels from one
+// corner's to the other's, and a line between two of its corners stays within
+// them, so that filling the rectangle erases all that was drawn there.
+QPoint RetainedSurface::PixelOf(double x, double y) const {
+  const QPointF p = ToPixels(x, y);
+  return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+}
+
+QRect RetainedSurface::PixelBox(double xa, double ya, double xb, double yb) const {
+  const QPoint a = PixelOf(xa, ya), b = PixelOf(xb, yb);
+  return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+               QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
 void RetainedSurface::Line(double xa, double ya, double xb, double yb, QColor c) {
   EnsureImage();
   QPainter p(&image_);
   SetUpPen(p, c);
-  p.drawLine(ToPixels(xa, ya), ToPixels(xb, yb));
+  p.drawLine(PixelOf(xa, ya), PixelOf(xb, yb));
   update();
 }
 
 void RetainedSurface::OutlineRect(double xa, double ya, double xb, double yb, QColor c) {
   EnsureImage();
   QPainter p(&image_);
-  SetUpPen(p, c);
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(QRectF(ToPixels(xa, ya), ToPixels(xb, yb)).normalized());
+  const QRect r = PixelBox(xa, ya, xb, yb);
+  p.fillRect(QRect(r.left(), r.top(), r.width(), 1), c);
+  p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), c);
+  p.fillRect(QRect(r.left(), r.top(), 1, r.height()), c);
+  p.fillRect(QRect(r.right(), r.top(), 1, r.height()), c);
   update();
 }
 
 void RetainedSurface::FillRect(double xa, double ya, double xb, double yb, QColor c) {
   EnsureImage();
   QPainter p(&image_);
-  SetUpPen(p, c);
-  p.setBrush(c);
-  p.drawRect(QRectF(ToPixels(xa, ya), ToPixels(xb, yb)).normalized());
+  p.fillRect(PixelBox(xa, ya, xb, yb), c);
   update();
 }
 

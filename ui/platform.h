@@ -58,6 +58,10 @@ class RetainedSurface : public QWidget {
   QPointF ToPixels(double x, double y) const;
   // Length of dx user units along x, in logical pixels.
   double XUnitsToPixels(double dx) const;
+  // The pixel a user point falls in, and the pixels from one corner's to the
+  // other's (both included): where lines and rectangles are drawn.
+  QPoint PixelOf(double x, double y) const;
+  QRect PixelBox(double xa, double ya, double xb, double yb) const;
 
   void Line(double xa, double ya, double xb, double yb, QColor c);
   void OutlineRect(double xa, double ya, double xb, double yb, QColor c);

@@ -317,7 +317,9 @@ TEST_F(ReachTest, ClickingTheLabelPlaysWinColForTheSideToMove) {
   EXPECT_FALSE(g.reachShown[1]);
 }
 
-TEST_F(ReachTest, WinningMoveOfTwoHumansHidesTheLabelsButShowsPointers) {
+// The first player's winning move between two humans ends the pass with the
+// pointers hidden: a finished game takes no clicks, so it shows no arrows.
+TEST_F(ReachTest, WinningMoveOfTwoHumansHidesTheLabelsAndThePointers) {
   g.winCol = -1;
   Click(-1);  // 後手 at -1 does not block column 3
   ui.calls.clear();
@@ -326,8 +328,8 @@ TEST_F(ReachTest, WinningMoveOfTwoHumansHidesTheLabelsButShowsPointers) {
   EXPECT_EQ(g.Winner(), 1);
   EXPECT_FALSE(ui.reach[1]);
   EXPECT_FALSE(ui.reach[2]);
-  ASSERT_FALSE(ui.calls.empty());
-  EXPECT_EQ(ui.calls.back(), "ShowPointers");
+  EXPECT_EQ(ui.Count("ShowPointers"), 0);
+  EXPECT_GT(ui.Count("HidePointers"), 0);
 }
 
 TEST_F(TurnDriverTest, HumanWinAgainstTheComputerEndsThePass) {

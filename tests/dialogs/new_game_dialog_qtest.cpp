@@ -98,16 +98,77 @@ class NewGameDialogTest : public QObject {
     }
   }
 
-  void randomTakingTheFocusSelectsItAndPassesItToOk() {
+  void aClickOnRandomSelectsItAndPassesTheFocusToOk() {
     Game g;
     g.randomFirst = false;
     NewGameDialog dlg(g, nullptr);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowActive(&dlg));
     QVERIFY(dlg.sen1()->isChecked());  // opening leaves the preset alone
-    dlg.senRnd()->setFocus(Qt::TabFocusReason);
+    dlg.senRnd()->setFocus(Qt::MouseFocusReason);
     QVERIFY(dlg.senRnd()->isChecked());
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.okButton()));
+  }
+
+  // Reached by Tab, "ランダム" keeps the focus, and the arrow keys choose
+  // "第一プレイヤー" from there; Return then accepts the dialog.
+  void theWholeDialogWorksFromTheKeyboard() {
+    Game g;
+    g.randomFirst = true;
+    NewGameDialog dlg(g, nullptr);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    // The focus starts on ok; Tab goes round to the first control of the chain.
+    QWidget* w = QApplication::focusWidget();
+    for (int i = 0; i < 20 && w != dlg.senRnd(); ++i) {
+      QTest::keyClick(w, Qt::Key_Tab);
+      w = QApplication::focusWidget();
+    }
+    QCOMPARE(w, static_cast<QWidget*>(dlg.senRnd()));
+    QTest::keyClick(w, Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.sen1()));
+    QVERIFY(dlg.sen1()->isChecked());
+    // The player frames from the keyboard too: Tab to 人 of the first player,
+    // Down to 中.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.seatOption(1, kHuman)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QVERIFY(dlg.seatOption(1, kMedium)->isChecked());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(g.randomFirst, false);
+    QCOMPARE(int(g.sente), int(kMedium));
+    QCOMPARE(int(g.gote), int(kStrong));
+    QCOMPARE(g.cancel, false);
+  }
+
+  void returnAcceptsAndEscCancelsWhereverTheFocusIs() {
+    for (const bool esc : {false, true}) {
+      Game g;
+      NewGameDialog dlg(g, nullptr);
+      dlg.show();
+      QVERIFY(QTest::qWaitForWindowActive(&dlg));
+      dlg.check1()->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(dlg.check1(), esc ? Qt::Key_Escape : Qt::Key_Return);
+      QCOMPARE(dlg.result(), int(esc ? QDialog::Rejected : QDialog::Accepted));
+      QCOMPARE(g.cancel, esc);
+    }
+  }
+
+  // Shown over a main window, the dialog still opens at its designed place
+  // (1110, 1560 twips), not centred over its owner.
+  void opensAtItsDesignedPlace() {
+    QWidget owner;
+    owner.setGeometry(300, 200, 659, 510);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    Game g;
+    NewGameDialog dlg(g, nullptr, &owner);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QCOMPARE(dlg.pos(), QPoint(74, 104));
   }
 
   void controlsAreInTheirDesignedPlaces() {

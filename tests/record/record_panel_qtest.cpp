@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/turn_driver.h"
 #include "face/face_controller.h"
 #include "record/record_panel.h"
 #include "tests/ui/window_fixture.h"
@@ -30,6 +31,16 @@ void WriteFile(const QString& path, const QByteArray& contents) {
 }
 
 }  // namespace
+
+// A computer seat that plays the columns it is given, in order.
+struct Scripted {
+  static inline std::vector<int> replies;
+  static inline std::size_t next = 0;
+  static int Choose(Game& g, int, int) {
+    g.busy = true;
+    return next < replies.size() ? replies[next++] : g.leftCol;
+  }
+};
 
 class RecordPanelTest : public QObject {
   Q_OBJECT
@@ -103,6 +114,50 @@ class RecordPanelTest : public QObject {
     QVERIFY(!w.label("sen")->isHidden());
     QVERIFY(w.label("go")->isHidden());
     QCOMPARE(w.label("TE")->text(), QStringLiteral("3"));
+  }
+
+  // After 待った the reach labels show the position the undo leaves, and a
+  // click on one plays a winning column of that position. 先手 is a human,
+  // 後手 a computer whose replies are given; each undo takes back its reply
+  // and the human's move.
+  void reachLabelsFollowUndo() {
+    struct Case {
+      std::vector<int> human, computer;
+      bool senteBefore, goteBefore, senteAfter, goteAfter;
+    };
+    const Case cases[] = {
+        // 後手 stacks three in column 1; the undo takes the third away.
+        {{0, -1, 2}, {1, 1, 1}, false, true, false, false},
+        // 後手 lets 先手's three in column 0 stand, then blocks it; the undo
+        // takes the block away.
+        {{0, 0, 0, -1}, {1, 1, 2, 0}, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+      MainWindow w;
+      InstallRecordCommands(w);
+      w.show();
+      Game& g = w.game();
+      g.sente = kHuman;
+      g.gote = kWeak;
+      g.showReach = true;
+      g.StartGame({.openingBox = false, .exchangeSeats = false});
+      Scripted::replies = c.computer;
+      Scripted::next = 0;
+      for (int col : c.human) ClickPointer(g, PointerElement(col), Scripted::Choose);
+      QCOMPARE(int(g.moveNo), int(2 * c.human.size() + 1));
+      QCOMPARE(w.image("s_rea")->isVisible(), c.senteBefore);
+      QCOMPARE(w.image("g_rea")->isVisible(), c.goteBefore);
+      w.menuItem("wait")->trigger();
+      QCOMPARE(int(g.moveNo), int(2 * c.human.size() - 1));
+      QCOMPARE(w.image("s_rea")->isVisible(), c.senteAfter);
+      QCOMPARE(w.image("g_rea")->isVisible(), c.goteAfter);
+      if (c.senteAfter) {
+        // The label plays 先手's winning box on top of column 0.
+        ClickReachLabel(g, 1, Scripted::Choose);
+        QVERIFY(!g.inPlay);
+        QCOMPARE(int(g.board.at(0, 3)), 1);
+      }
+    }
   }
 
   void saveThenOpenAndABadFile() {

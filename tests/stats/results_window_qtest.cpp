@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -93,6 +94,30 @@ class ResultsWindowTest : public QObject {
     auto* ok = w.findChild<QPushButton*>(QStringLiteral("OKButton"));
     QTest::mouseClick(ok, Qt::LeftButton);
     QCOMPARE(w.result(), int(QDialog::Accepted));
+  }
+
+  // Captions and values that share a row stand on one baseline, though
+  // their labels are of different heights.
+  void labelsOfARowLineUp() {
+    Results r;
+    r.rWin = 12;
+    r.rLost = 3;
+    r.NowNum = 4;
+    ResultsWindow w(r);
+    auto baseline = [&](const char* name) {
+      QLabel* l = w.label(QString::fromLatin1(name));
+      const QFontMetrics m(l->font());
+      const QRect text = l->style()->itemTextRect(m, l->contentsRect(), int(l->alignment()), true, l->text());
+      return l->y() + text.top() + m.ascent();
+    };
+    const QList<QList<const char*>> rows = {
+        {"LblWrecord", "LblW", "LblLrecord", "LblL"},
+        {"Label1", "LblNow"},
+        {"LblLV0", "LblWin0", "LblLost0", "LblRate0"},
+        {"LblLV2", "LblWin2", "LblLost2", "LblRate2"},
+    };
+    for (const auto& row : rows)
+      for (const char* name : row) QVERIFY2(baseline(name) == baseline(row[0]), name);
   }
 
   void versionWindow() {

@@ -97,12 +97,15 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.historyList()->count(), int(g.moveNo));
     QVERIFY(!w.menuItem("wait")->isEnabled());
 
-    // Input is refused afterwards, even on pointers shown again by the toggle.
+    // A finished game shows no pointers, not even after the box-size toggle
+    // or a press on the board, and takes no click.
+    QCOMPARE(LeftmostShownPointer(w), kNoColumn);
     w.OnSizeChangeClick();
-    const int col = LeftmostShownPointer(w);
-    QVERIFY(col != kNoColumn);
+    QCOMPARE(LeftmostShownPointer(w), kNoColumn);
+    Click(w.board().picture());
+    QCOMPARE(LeftmostShownPointer(w), kNoColumn);
     const int moveNo = g.moveNo;
-    Click(w.board().pointer(col));
+    Click(w.board().pointer(0));
     QCOMPARE(int(g.moveNo), moveNo);
     QCOMPARE(messages.texts.size(), 1);
 
@@ -213,8 +216,9 @@ class MainWindowTest : public QObject {
 
     // Below 3000 twips of height nothing moves; growing again lays out anew.
     const QList<QRect> before = all();
-    w.resize(900, 190);
-    QTRY_COMPARE(w.height(), 190);
+    w.resize(900, 150);
+    QTRY_COMPARE(w.height(), 150);
+    QVERIFY(w.OuterHeightTwips() < 3000);
     QCOMPARE(all(), before);
     w.resize(900, 600);
     QTRY_COMPARE(w.height(), 600);
@@ -352,6 +356,121 @@ class MainWindowTest : public QObject {
     w.close();
     QCOMPARE(writes, 1);
     QCOMPARE(faceCloses, 1);
+  }
+
+  // The labels at the top show the whole of their text: none is cut by the
+  // frame area below them or covered by a neighbour, also at move 200.
+  void topLabelsShowTheirWholeText() {
+    MainWindow w;
+    QVERIFY(StartAndShow(w, Choose(kHuman, kHuman)));
+    QWidget* client = w.centralWidget();
+    const QRect frameArea = w.board().frameArea()->geometry();
+    // Where the glyphs of a label's text lie, in the client area.
+    auto ink = [](QLabel* l) {
+      const QFontMetrics m(l->font());
+      const QRect text = l->style()->itemTextRect(m, l->contentsRect(), int(l->alignment()), true, l->text());
+      return m.tightBoundingRect(l->text()).translated(text.left(), text.top() + m.ascent()).translated(l->pos());
+    };
+    // The part of a label that the controls stacked above it leave visible.
+    auto covered = [&](QLabel* l, const QRect& r) {
+      const QList<QObject*> kids = client->children();
+      for (qsizetype i = kids.indexOf(l) + 1; i < kids.size(); ++i)
+        if (auto* above = qobject_cast<QWidget*>(kids[i]); above && !above->isHidden())
+          if (above->geometry().intersects(r)) return above->objectName();
+      return QString();
+    };
+    for (const int n : {1, 9, 10, 99, 100, 200}) {
+      w.SetMoveNumber(n);
+      w.SetTurnLabel(n % 2 == 1 ? 1 : 2);
+      for (const char* name : {"Label2", "TE", "Label1", "sen", "go"}) {
+        QLabel* l = w.label(name);
+        if (l->isHidden()) continue;
+        const QRect r = ink(l);
+        const QString where = QStringLiteral("%1 at move %2").arg(QLatin1String(name)).arg(n);
+        QVERIFY2(l->geometry().contains(r), qPrintable(where));
+        QVERIFY2(r.bottom() < frameArea.top(), qPrintable(where));
+        QVERIFY2(covered(l, r).isEmpty(), qPrintable(where + QStringLiteral(" under ") + covered(l, r)));
+      }
+      // "第", the number and "手目" in this order, apart.
+      const QRect first = ink(w.label("Label2")), number = ink(w.label("TE")), last = ink(w.label("Label1"));
+      QVERIFY(first.right() < number.left());
+      QVERIFY2(number.right() < last.left(), qPrintable(QString::number(n)));
+    }
+  }
+
+  // The ground row lies inside the frame area in both box sizes, with the
+  // designed window whatever the window system reports for its frame (here
+  // none at all).
+  void theGroundRowIsShownInBothBoxSizes() {
+    MainWindow w;
+    QVERIFY(StartAndShow(w, Choose(kHuman, kHuman)));
+    Click(w.board().pointer(0));
+    for (const double width : {1650.0, 2000.0}) {
+      if (w.board().picture()->ScaleWidth() != width) w.OnSizeChangeClick();
+      QCOMPARE(w.board().picture()->ScaleWidth(), width);
+      const QImage shot = w.grab().toImage();
+      // The bottom edge of the first box, one pixel inside its corners.
+      ui::RetainedSurface* view = w.board().picture();
+      const QRect box = view->PixelBox(-15, 15, 15, -15);
+      for (const QPoint p : {box.bottomLeft() + QPoint(1, 0), box.bottomRight() - QPoint(1, 0)}) {
+        const QPoint inWindow = view->mapTo(&w, p);
+        QCOMPARE(QColor(shot.pixel(inWindow)), QColor(255, 255, 255));
+      }
+    }
+  }
+
+  // Taking a box away, or the last-move ring, leaves nothing of them behind.
+  void erasingLeavesNothingBehind() {
+    MainWindow w;
+    QVERIFY(StartAndShow(w, Choose(kHuman, kHuman)));
+    ui::BoardView& board = w.board();
+    ui::RetainedSurface* view = board.picture();
+    for (const double width : {1650.0, 2000.0}) {
+      if (view->ScaleWidth() != width) board.ToggleBoxSize();
+      for (const int col : {-7, -1, 0, 3, 12}) {
+        for (const int h : {0, 1, 5}) {
+          for (const int player : {1, 2}) {
+            const QString where = QStringLiteral("scale %1, cell (%2, %3), player %4")
+                                      .arg(width).arg(col).arg(h).arg(player);
+            // Drawn and erased: the cell and one pixel around it are all
+            // background.
+            board.ClearView();
+            board.DrawBox(col, h, player);
+            board.EraseCell(col, h);
+            const QImage img = view->image();
+            const QRect around =
+                view->PixelBox(32 * col - 15, 32 * h + 15, 32 * col + 15, 32 * h - 15).adjusted(-1, -1, 1, 1);
+            for (int y = around.top(); y <= around.bottom(); ++y)
+              for (int x = around.left(); x <= around.right(); ++x)
+                QVERIFY2(QColor(img.pixel(x, y)) == ui::kBoardBackground,
+                         qPrintable(where + QStringLiteral(" at pixel %1, %2").arg(x).arg(y)));
+            // Marked and unmarked: the box is as if never marked.
+            board.ClearView();
+            board.DrawBox(col, h, player);
+            const QImage plain = view->image().copy(around);
+            board.MarkMove(col, h);
+            w.game().board.at(col, h) = static_cast<Cell>(player);
+            board.UnmarkMove(col, h);
+            w.game().board.at(col, h) = 0;
+            QVERIFY2(view->image().copy(around) == plain, qPrintable(where));
+          }
+        }
+      }
+    }
+  }
+
+  // A game between two humans won by either side shows no pointers.
+  void aWonGameOfTwoHumansShowsNoPointers() {
+    for (const QList<int>& moves : {QList<int>{0, 1, 0, 1, 0, 1, 0}, QList<int>{0, 1, -1, 1, 0, 1, 0, 1}}) {
+      CapturedMessages messages;
+      MainWindow w;
+      w.game().SetRandom(&noExchange);
+      QVERIFY(StartAndShow(w, Choose(kHuman, kHuman)));
+      for (int col : moves) Click(w.board().pointer(col));
+      QVERIFY(!w.game().inPlay);
+      QCOMPARE(messages.texts.size(), 1);
+      QCOMPARE(LeftmostShownPointer(w), kNoColumn);
+    }
   }
 
   void boardGlyphsAndColours() {

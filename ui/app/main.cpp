@@ -10,6 +10,7 @@
 #include "face/face_controller.h"
 #include "record/record_panel.h"
 #include "stats/statistics_panel.h"
+#include "ui/application_setup.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
 
@@ -74,11 +75,7 @@ int main(int argc, char** argv) {
   Name(app);
   QCommandLineParser options;
   ProcessCommandLine(options, app);
-  QApplication::setApplicationDisplayName(QStringLiteral("ぽとらん"));
-  // The window belongs to the launcher entry and its icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.potoran.Potoran"));
-  // Controls without a font of their own write Japanese too.
-  QApplication::setFont(potoran::ui::GothicFont(9));
+  potoran::ui::SetUpApplication();
   // The main window decides when the program ends (after a computer that is
   // thinking has stopped).
   app.setQuitOnLastWindowClosed(false);

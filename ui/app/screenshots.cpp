@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "core/turn_driver.h"
+#include "ui/application_setup.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
 
@@ -30,7 +31,7 @@ void Settle() {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setFont(potoran::ui::GothicFont(9));
+  potoran::ui::SetUpApplication();
   app.setQuitOnLastWindowClosed(false);
   const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
   QDir().mkpath(dir);
@@ -51,9 +52,6 @@ int main(int argc, char** argv) {
     dlg->okButton()->click();
   });
   if (!window.StartUp()) return 1;
-  // Without a window manager the window has no title bar or frame, which the
-  // layout counts in its outer height: add what a usual title bar would.
-  window.resize(window.width(), window.height() + 30);
   window.show();
   Settle();
 

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/application_setup.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+#include "ui/platform.h"
+#include "ui/translations.h"
+
+namespace potoran::ui {
+
+void SetUpApplication() {
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.potoran.Potoran"));
+  QApplication::setFont(GothicFont(9));
+  InstallQtTranslations(GameLocale());
+}
+
+}  // namespace potoran::ui
