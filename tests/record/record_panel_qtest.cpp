@@ -30,6 +30,17 @@ void WriteFile(const QString& path, const QByteArray& contents) {
   QCOMPARE(f.write(contents), contents.size());
 }
 
+// The game in play after the start-up: its seats and move number, one move
+// list line per move made.
+void CheckFirstGame(MainWindow& w, int sente, int gote, int moveNo) {
+  const Game& g = w.game();
+  QCOMPARE(int(g.sente), sente);
+  QCOMPARE(int(g.gote), gote);
+  QCOMPARE(int(g.moveNo), moveNo);
+  QVERIFY(g.inPlay);
+  QCOMPARE(w.historyList()->count(), moveNo - 1);
+}
+
 }  // namespace
 
 // A computer seat that plays the columns it is given, in order.
@@ -227,12 +238,8 @@ class RecordPanelTest : public QObject {
     QVERIFY(!dialogShown);
     QVERIFY(messages.isEmpty());
     QCOMPARE(log, QStringList{"face"});
-    Game& g = w.game();
-    QCOMPARE(int(g.sente), int(kHuman));
-    QCOMPARE(int(g.gote), int(kStrong));
-    QCOMPARE(g.moveNo, 4);
-    QVERIFY(g.inPlay);
-    QCOMPARE(w.historyList()->count(), 3);
+    CheckFirstGame(w, kHuman, kStrong, 4);
+    if (QTest::currentTestFailed()) return;
     QVERIFY(w.menuItem("wait")->isEnabled());
     QCOMPARE(w.statusLine()->text(), QString::fromUtf8("       先手: 人間    後手: 強"));
     // A later save offers the opened file, wherever the dialog starts.
@@ -277,12 +284,7 @@ class RecordPanelTest : public QObject {
       QCOMPARE(writes, 0);
       return;
     }
-    Game& g = w.game();
-    QCOMPARE(int(g.sente), int(kHuman));
-    QCOMPARE(int(g.gote), int(kWeak));
-    QCOMPARE(g.moveNo, 1);
-    QVERIFY(g.inPlay);
-    QCOMPARE(w.historyList()->count(), 0);
+    CheckFirstGame(w, kHuman, kWeak, 1);
   }
 
   // A megabyte-long first item: the real message box, closed as soon as it
