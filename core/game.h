@@ -24,6 +24,8 @@ struct MemoTable;  // search/memo_table.h
 // Seat kinds.
 enum SeatKind : int { kHuman = 0, kWeak = 1, kMedium = 2, kStrong = 3 };
 extern const char* const levelNames[4];  // "人間", "弱", "中", "強"
+// The name of a seat kind as the player reads it (levelNames translated).
+std::string LevelName(int kind);
 
 // Threat-map marks.
 enum Mark : std::uint8_t {

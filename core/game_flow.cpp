@@ -5,12 +5,18 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/translation.h"
 #include "core/turn_driver.h"
 #include "search/memo_table.h"
 
 namespace potoran {
 
-const char* const levelNames[4] = {"人間", "弱", "中", "強"};
+const char* const levelNames[4] = {TranslatableText("Game", "人間"), TranslatableText("Game", "弱"),
+                                   TranslatableText("Game", "中"), TranslatableText("Game", "強")};
+
+std::string LevelName(int kind) {
+  return Translate("Game", levelNames[kind < kHuman || kind > kStrong ? kHuman : kind]);
+}
 
 Game::Game(Hooks* hooks, RandomSource* random)
     : memo(std::make_unique<MemoTable>()),
@@ -33,11 +39,11 @@ void Game::StartUp() {
 
 std::string Game::MoveListEntry(int n, int col) {
   // 目, an ideographic space and two ordinary spaces between number and column.
-  return "第" + std::to_string(n) + "目\u3000  " + std::to_string(col);
+  return FillIn(Translate("Game", "第%1目　  %2"), {std::to_string(n), std::to_string(col)});
 }
 
 std::string Game::StatusText() const {
-  return std::string("   ") + "    先手: " + levelNames[sente] + "    後手: " + levelNames[gote];
+  return FillIn(Translate("Game", "       先手: %1    後手: %2"), {LevelName(sente), LevelName(gote)});
 }
 
 void Game::StartGame(StartOptions options) {
@@ -109,7 +115,7 @@ void Game::PlaceBox(int p, int col) {
     // Saved before the message waits for the player, so a game killed then
     // keeps this result.
     if (!(results == before)) ui.ResultsChanged();
-    ui.ShowMessage(p == 1 ? "先手の勝利!" : "後手の勝利!");
+    ui.ShowMessage(p == 1 ? Translate("Game", "先手の勝利!") : Translate("Game", "後手の勝利!"));
     return;
   }
   if (moveNo >= kMaxMoves) {
@@ -119,7 +125,7 @@ void Game::PlaceBox(int p, int col) {
     autoPlay = false;
     ui.SetAutoPlayImages(false, false);
     EndGame(false);
-    ui.ShowMessage("200手に達しました。引き分けです。");
+    ui.ShowMessage(Translate("Game", "200手に達しました。引き分けです。"));
     return;
   }
   ++moveNo;
@@ -144,7 +150,7 @@ void Game::EndGame(bool hasWinner) {
   if (sente != kHuman && gote != kHuman) {
     const int w = firstWon ? sente : gote;
     ui.ShowHistoryFrame();
-    ui.SetFaceWords("第" + std::to_string(moveNo) + "手\r" + levelNames[w] + "の勝ち");
+    ui.SetFaceWords(FillIn(Translate("Game", "第%1手\r%2の勝ち"), {std::to_string(moveNo), LevelName(w)}));
   } else if (sente != kHuman || gote != kHuman) {
     const bool computerWon = firstWon ? sente != kHuman : gote != kHuman;
     ui.FaceCtrl(computerWon ? kFaceComputerWon : kFaceComputerLost);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/safe_file.h"
 
+#include "core/translation.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,35 +45,35 @@ mode_t NewFileMode() {
 
 std::string SystemErrorText(int err) {
   switch (err) {
-    case ENOENT: return "ファイルがありません";
+    case ENOENT: return Translate("FileError", "ファイルがありません");
     case EACCES:
-    case EPERM: return "アクセスが許可されていません";
-    case EISDIR: return "フォルダーです";
-    case ENOTDIR: return "途中のフォルダーがありません";
-    case ENOSPC: return "ディスクに空きがありません";
-    case EDQUOT: return "ディスクの使用量の上限に達しています";
-    case EROFS: return "書き込みのできない場所です";
-    case EFBIG: return "ファイルが大きすぎます";
-    case ELOOP: return "シンボリックリンクが循環しています";
-    case ENAMETOOLONG: return "ファイル名が長すぎます";
-    case EIO: return "読み書き中に装置のエラーが起きました";
+    case EPERM: return Translate("FileError", "アクセスが許可されていません");
+    case EISDIR: return Translate("FileError", "フォルダーです");
+    case ENOTDIR: return Translate("FileError", "途中のフォルダーがありません");
+    case ENOSPC: return Translate("FileError", "ディスクに空きがありません");
+    case EDQUOT: return Translate("FileError", "ディスクの使用量の上限に達しています");
+    case EROFS: return Translate("FileError", "書き込みのできない場所です");
+    case EFBIG: return Translate("FileError", "ファイルが大きすぎます");
+    case ELOOP: return Translate("FileError", "シンボリックリンクが循環しています");
+    case ENAMETOOLONG: return Translate("FileError", "ファイル名が長すぎます");
+    case EIO: return Translate("FileError", "読み書き中に装置のエラーが起きました");
     case EMFILE:
-    case ENFILE: return "開いているファイルが多すぎます";
-    case ENOMEM: return "メモリーが足りません";
+    case ENFILE: return Translate("FileError", "開いているファイルが多すぎます");
+    case ENOMEM: return Translate("FileError", "メモリーが足りません");
     case EBUSY:
-    case ETXTBSY: return "ファイルが使用中です";
-    case EEXIST: return "同じ名前のファイルがあります";
-    case EXDEV: return "別のドライブへは移せません";
+    case ETXTBSY: return Translate("FileError", "ファイルが使用中です");
+    case EEXIST: return Translate("FileError", "同じ名前のファイルがあります");
+    case EXDEV: return Translate("FileError", "別のドライブへは移せません");
     case ENXIO:
-    case ENODEV: return "装置がありません";
-    case EAGAIN: return "今は読み書きできません";
-    case EINTR: return "読み書きが中断されました";
-    case EINVAL: return "ファイル名か操作が正しくありません";
+    case ENODEV: return Translate("FileError", "装置がありません");
+    case EAGAIN: return Translate("FileError", "今は読み書きできません");
+    case EINTR: return Translate("FileError", "読み書きが中断されました");
+    case EINVAL: return Translate("FileError", "ファイル名か操作が正しくありません");
     case ESTALE:
     case ETIMEDOUT:
     case EHOSTUNREACH:
-    case ENETUNREACH: return "ネットワーク上のファイルに届きません";
-    default: return "システムのエラーが起きました（エラー番号 " + std::to_string(err) + "）";
+    case ENETUNREACH: return Translate("FileError", "ネットワーク上のファイルに届きません");
+    default: return FillIn(Translate("FileError", "システムのエラーが起きました（エラー番号 %1）"), {std::to_string(err)});
   }
 }
 
@@ -79,8 +81,9 @@ std::string FileFaultText(const FileText& read) {
   switch (read.fault) {
     case FileFault::kNone: return {};
     case FileFault::kMissing: return SystemErrorText(ENOENT);
-    case FileFault::kNotRegular: return read.directory ? "フォルダーです" : "通常のファイルではありません";
-    case FileFault::kTooLarge: return "ファイルが大きすぎます";
+    case FileFault::kNotRegular: return read.directory ? Translate("FileError", "フォルダーです")
+                                                 : Translate("FileError", "通常のファイルではありません");
+    case FileFault::kTooLarge: return Translate("FileError", "ファイルが大きすぎます");
     case FileFault::kSystem: break;
   }
   return SystemErrorText(read.err);
@@ -146,13 +149,13 @@ bool ReplaceFile(const std::string& path, const std::string& text, std::string* 
   if (::stat(target.c_str(), &st) == 0) {
     // Renaming over a FIFO or a device would remove it; over a folder it fails.
     if (S_ISDIR(st.st_mode)) return fail(SystemErrorText(EISDIR));
-    if (!S_ISREG(st.st_mode)) return fail("通常のファイルではありません");
+    if (!S_ISREG(st.st_mode)) return fail(Translate("FileError", "通常のファイルではありません"));
     mode = st.st_mode & 07777;
   }
 
   std::string temp = target + ".XXXXXX";
   Descriptor f{::mkstemp(temp.data())};
-  if (f.fd < 0) return fail(errno == ENOENT ? "フォルダーがありません" : SystemErrorText(errno));
+  if (f.fd < 0) return fail(errno == ENOENT ? Translate("FileError", "フォルダーがありません") : SystemErrorText(errno));
   auto discard = [&](int err) {
     ::close(f.Release());
     ::unlink(temp.c_str());

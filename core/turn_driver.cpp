@@ -2,6 +2,7 @@
 // whose turn follows answer, and shows the pointers again for the next click.
 #include "core/turn_driver.h"
 
+#include "core/translation.h"
 #include "players/choosers.h"
 
 namespace potoran {
@@ -32,7 +33,7 @@ void PlaceComputerColumn(Game& game, int p, int col) {
     game.autoPlay = false;
     ui.SetAutoPlayImages(false, false);
     game.EndGame(false);
-    ui.ShowMessage("打てる列がありません。引き分けです。");
+    ui.ShowMessage(Translate("Game", "打てる列がありません。引き分けです。"));
     return;
   }
   game.PlayMove(col);

@@ -1,6 +1,7 @@
 // Advice and the immediate-win check: the computer's judgement for a human.
 #include "players/advice.h"
 
+#include "core/translation.h"
 #include "core/turn_driver.h"
 #include "players/choosers.h"
 #include "search/forced_win_search.h"
@@ -82,12 +83,14 @@ std::string ImmediateWinCheck(Game& game) {
   Hooks& ui = game.hooks();
   const int p = 2 - game.moveNo % 2;
   const int q = 3 - p;
+  // The player reads the finding in the window's language; the caller gets
+  // the Japanese text, which potoran-cli prints.
   auto show = [&ui](const char* text) {
-    ui.ShowMessage(text, kCheckTitle);
+    ui.ShowMessage(Translate("ImmediateWinCheck", text), Translate("ImmediateWinCheck", kCheckTitle));
     return std::string(text);
   };
-  if (game.CountReach(p) != 0) return show("勝てます");
-  if (game.CountReach(q) != 0) return show("敵リーチ");
+  if (game.CountReach(p) != 0) return show(TranslatableText("ImmediateWinCheck", "勝てます"));
+  if (game.CountReach(q) != 0) return show(TranslatableText("ImmediateWinCheck", "敵リーチ"));
 
   ui.SetBusyCursor(true);
   // Run from inside a computer's pause, the check aborts that choice and its
@@ -95,15 +98,15 @@ std::string ImmediateWinCheck(Game& game) {
   // as the pass would have left them.
   const bool abortsChoice = game.busy;
   game.busy = true;
-  const char* text = "ありません";
+  const char* text = TranslatableText("ImmediateWinCheck", "ありません");
   const int first = game.leftCol, last = game.rightCol;
   for (int i = first; i <= last; ++i) {
     const std::int16_t savedLeft = game.leftCol, savedRight = game.rightCol;
     const Finding finding = JudgeColumn(game, p, i);
     game.leftCol = savedLeft;
     game.rightCol = savedRight;
-    if (finding == Finding::kForcedWin) text = "詰みます";
-    if (finding == Finding::kOpponentForcedWin) text = "敵の即詰みあり";
+    if (finding == Finding::kForcedWin) text = TranslatableText("ImmediateWinCheck", "詰みます");
+    if (finding == Finding::kOpponentForcedWin) text = TranslatableText("ImmediateWinCheck", "敵の即詰みあり");
     if (finding != Finding::kNone) break;
   }
   const std::string message = show(text);

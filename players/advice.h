@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/translation.h"
 
 namespace potoran {
 
@@ -12,10 +13,10 @@ namespace potoran {
 int AdviseMove(Game& game);
 
 // The immediate-win check for the side to move: shows its finding through
-// ShowMessage with the title kCheckTitle, in the order of the check's steps,
-// and returns the text ("勝てます", "敵リーチ", "詰みます", "敵の即詰みあり" or
-// "ありません").
+// ShowMessage with the title kCheckTitle (both translated for the player), in
+// the order of the check's steps, and returns the Japanese text ("勝てます",
+// "敵リーチ", "詰みます", "敵の即詰みあり" or "ありません").
 std::string ImmediateWinCheck(Game& game);
-inline constexpr const char* kCheckTitle = "即詰みチェック結果";
+inline constexpr const char* kCheckTitle = TranslatableText("ImmediateWinCheck", "即詰みチェック結果");
 
 }  // namespace potoran

@@ -4,6 +4,7 @@
 // heights and punishes moves that leave the opponent a double-threat move.
 #include <cmath>
 
+#include "core/translation.h"
 #include "players/choosers.h"
 #include "players/player_common.h"
 #include "search/threat_probes.h"
@@ -43,7 +44,7 @@ int ChooseMedium(Game& game, int p) {
   const Cell own = static_cast<Cell>(p);
   const Cell other = static_cast<Cell>(q);
 
-  ui.SetFaceCaption("ぽとらん－中");
+  ui.SetFaceCaption(Translate("ComputerPlayer", "ぽとらん－中"));
   game.busy = true;
   if (game.moveNo < 4) return detail::OpeningColumn(game);
   if (const std::optional<int> forced = detail::WinOrBlock(game, p)) return *forced;

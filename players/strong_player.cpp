@@ -3,6 +3,7 @@
 // either side, and EvaluatePosition judges the quiet moves.
 #include <cmath>
 
+#include "core/translation.h"
 #include "players/choosers.h"
 #include "players/player_common.h"
 #include "players/strong_evaluation.h"
@@ -20,7 +21,7 @@ int ChooseStrong(Game& game, int p) {
   const Cell other = static_cast<Cell>(q);
 
   game.busy = true;
-  ui.SetFaceCaption("ぽとらん－強");
+  ui.SetFaceCaption(Translate("ComputerPlayer", "ぽとらん－強"));
   if (game.moveNo < 4) {
     // Every column of the range alike.
     const float r = game.random().Next();

@@ -2,6 +2,7 @@
 // one-move look-ahead and a random term; it never searches chains of threats.
 #include <cmath>
 
+#include "core/translation.h"
 #include "players/choosers.h"
 #include "players/player_common.h"
 #include "search/threat_probes.h"
@@ -17,7 +18,7 @@ int ChooseWeak(Game& game, int p) {
   const Cell own = static_cast<Cell>(p);
   const Cell other = static_cast<Cell>(q);
 
-  ui.SetFaceCaption("ぽとらん－弱");
+  ui.SetFaceCaption(Translate("ComputerPlayer", "ぽとらん－弱"));
   game.busy = true;
   if (game.moveNo < 4) return detail::OpeningColumn(game);
   if (const std::optional<int> forced = detail::WinOrBlock(game, p)) return *forced;

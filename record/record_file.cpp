@@ -3,6 +3,7 @@
 
 #include "core/item_text.h"
 #include "core/safe_file.h"
+#include "core/translation.h"
 
 #include <charconv>
 #include <limits>
@@ -58,26 +59,27 @@ std::optional<long long> ItemNumber(std::string_view item) {
 // A piece of the file as a message quotes it: short, and on one line.
 std::string Shown(std::string_view s) { return ShownText(s, kShownItemChars); }
 
-std::string Quoted(const std::string& s) { return "「" + s + "」"; }
-
 std::string NotANumber(const Item& item, const std::string& what) {
-  return std::to_string(item.line) + "行目の" + what + Quoted(Shown(TrimItem(item.text))) + "が数ではありません";
+  return FillIn(Translate("RecordFile", "%1行目の%2「%3」が数ではありません"),
+                {std::to_string(item.line), what, Shown(TrimItem(item.text))});
 }
 
 // Why col (written as text) cannot be played now, or empty when it can.
 std::string MoveProblem(const Game& scratch, int n, long long col, std::string_view text) {
-  const std::string where = "第" + std::to_string(n) + "手の列 " + Shown(text);
-  if (!scratch.inPlay) return "第" + std::to_string(n) + "手は勝負がついた後の手です";
+  const std::string move = std::to_string(n), column = Shown(text);
+  if (!scratch.inPlay) return FillIn(Translate("RecordFile", "第%1手は勝負がついた後の手です"), {move});
   if (col < scratch.leftCol || col > scratch.rightCol)
-    return where + " は打てる範囲（" + std::to_string(scratch.leftCol) + "～" + std::to_string(scratch.rightCol) +
-           "）の外です";
-  if (scratch.StackHeight(static_cast<int>(col)) > kTopRow) return where + " はもう積めません";
-  if (!scratch.IsPlayable(static_cast<int>(col))) return where + " では盤が端まで広がってしまいます";
+    return FillIn(Translate("RecordFile", "第%1手の列 %2 は打てる範囲（%3～%4）の外です"),
+                  {move, column, std::to_string(scratch.leftCol), std::to_string(scratch.rightCol)});
+  if (scratch.StackHeight(static_cast<int>(col)) > kTopRow)
+    return FillIn(Translate("RecordFile", "第%1手の列 %2 はもう積めません"), {move, column});
+  if (!scratch.IsPlayable(static_cast<int>(col)))
+    return FillIn(Translate("RecordFile", "第%1手の列 %2 では盤が端まで広がってしまいます"), {move, column});
   return {};
 }
 
-// The file's name as the messages show it.
-std::string FileName(const std::string& path) { return Quoted(ShownText(path)); }
+// The file's name as the messages show it (they put it in quotes).
+std::string FileName(const std::string& path) { return ShownText(path); }
 
 }  // namespace
 
@@ -93,36 +95,40 @@ RecordCheck ParseRecord(std::string_view text, bool splitable) {
   if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
   const std::vector<Item> items = ItemsOf(text);
   if (items.empty()) {
-    check.problem = "ファイルが空です";
+    check.problem = Translate("RecordFile", "ファイルが空です");
     return check;
   }
-  static const char* const kHeadNames[3] = {"先手の種類", "後手の種類", "手数"};
+  static const char* const kHeadNames[3] = {TranslatableText("RecordFile", "先手の種類"),
+                                            TranslatableText("RecordFile", "後手の種類"),
+                                            TranslatableText("RecordFile", "手数")};
   long long head[3] = {};
   for (int k = 0; k < 3; ++k) {
     if (static_cast<std::size_t>(k) >= items.size()) {
-      check.problem = "1行目で終わっています（" + std::string(kHeadNames[k]) + "がありません）";
+      check.problem = FillIn(Translate("RecordFile", "1行目で終わっています（%1がありません）"),
+                             {Translate("RecordFile", kHeadNames[k])});
       return check;
     }
     const auto v = ItemNumber(items[k].text);
     if (!v) {
-      check.problem = NotANumber(items[k], kHeadNames[k]);
+      check.problem = NotANumber(items[k], Translate("RecordFile", kHeadNames[k]));
       return check;
     }
     head[k] = *v;
   }
   for (int k = 0; k < 2; ++k)
     if (head[k] < kHuman || head[k] > kStrong) {
-      check.problem = std::string(kHeadNames[k]) + " " + Shown(NumberText(items[k].text)) + " は 0～3 のどれでもありません";
+      check.problem = FillIn(Translate("RecordFile", "%1 %2 は 0～3 のどれでもありません"),
+                             {Translate("RecordFile", kHeadNames[k]), Shown(NumberText(items[k].text))});
       return check;
     }
   // A game saved while its review showed no move says 0: no moves either.
   if (head[2] < 0) {
-    check.problem = "手数 " + Shown(NumberText(items[2].text)) + " が負の数です";
+    check.problem = FillIn(Translate("RecordFile", "手数 %1 が負の数です"), {Shown(NumberText(items[2].text))});
     return check;
   }
   if (head[2] - 1 > kMaxMoves) {
-    check.problem = "手数 " + Shown(NumberText(items[2].text)) + " は多すぎます（記録できるのは" + std::to_string(kMaxMoves) +
-                    "手までです）";
+    check.problem = FillIn(Translate("RecordFile", "手数 %1 は多すぎます（記録できるのは%2手までです）"),
+                           {Shown(NumberText(items[2].text)), std::to_string(kMaxMoves)});
     return check;
   }
 
@@ -137,12 +143,13 @@ RecordCheck ParseRecord(std::string_view text, bool splitable) {
   for (int n = 1; n <= moves; ++n) {
     const std::size_t k = static_cast<std::size_t>(n) + 2;
     if (k >= items.size()) {
-      check.problem = "ファイルが途中で終わっています（第" + std::to_string(n) + "手がありません）";
+      check.problem =
+          FillIn(Translate("RecordFile", "ファイルが途中で終わっています（第%1手がありません）"), {std::to_string(n)});
       return check;
     }
     const auto col = ItemNumber(items[k].text);
     if (!col) {
-      check.problem = NotANumber(items[k], "第" + std::to_string(n) + "手の列");
+      check.problem = NotANumber(items[k], FillIn(Translate("RecordFile", "第%1手の列"), {std::to_string(n)}));
       return check;
     }
     std::string problem = MoveProblem(*scratch, n, *col, NumberText(items[k].text));
@@ -174,7 +181,7 @@ void ReplayRecord(Game& game, const Record& record) {
 bool SaveRecordFile(const std::string& path, const Game& game, std::string* message) {
   std::string problem;
   if (ReplaceFile(path, FormatRecord(game), &problem)) return true;
-  if (message) *message = FileName(path) + "に保存できません（" + problem + "）。";
+  if (message) *message = FillIn(Translate("RecordFile", "「%1」に保存できません（%2）。"), {FileName(path), problem});
   return false;
 }
 
@@ -184,9 +191,10 @@ std::optional<Record> LoadRecordFile(const std::string& path, bool splitable, st
   if (read.fault != FileFault::kNone) {
     if (message) {
       if (read.fault == FileFault::kTooLarge)
-        *message = FileName(path) + "はぽとらんの棋譜ではありません（" + FileFaultText(read) + "）。";
+        *message = FillIn(Translate("RecordFile", "「%1」はぽとらんの棋譜ではありません（%2）。"),
+                          {FileName(path), FileFaultText(read)});
       else
-        *message = FileName(path) + "を開けません（" + FileFaultText(read) + "）。";
+        *message = FillIn(Translate("RecordFile", "「%1」を開けません（%2）。"), {FileName(path), FileFaultText(read)});
     }
     return std::nullopt;
   }
@@ -198,7 +206,8 @@ std::optional<Record> LoadRecordFile(const std::string& path, bool splitable, st
     if (other.record) return std::move(other.record);
   }
   if (!check.record) {
-    if (message) *message = FileName(path) + "はぽとらんの棋譜ではありません（" + check.problem + "）。";
+    if (message)
+      *message = FillIn(Translate("RecordFile", "「%1」はぽとらんの棋譜ではありません（%2）。"), {FileName(path), check.problem});
     return std::nullopt;
   }
   return std::move(check.record);

@@ -12,6 +12,7 @@
 
 #include "core/item_text.h"
 #include "core/safe_file.h"
+#include "core/translation.h"
 #include "stats/stats_file.h"
 
 namespace potoran {
@@ -29,8 +30,6 @@ std::string BaseName(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
-
-std::string Quoted(const std::string& s) { return "「" + ShownText(s) + "」"; }
 
 // Whether the player has made the file read-only. The permission bits count
 // as well as the system's answer, which always says yes to the administrator.
@@ -56,23 +55,33 @@ bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
 }  // namespace
 
 std::string ResultsNoticeText(const ResultsNotice& n) {
-  const std::string file = Quoted(n.file);
+  // The file names go into the texts' quotes.
+  const std::string file = ShownText(n.file);
   switch (n.kind) {
     case ResultsNotice::kUnreadable:
-      return "勝敗の記録" + file + "を読み込めません（" + n.detail +
-             "）。ファイルはそのまま残し、今回の勝敗は保存しません。";
+      return FillIn(Translate("ResultsFile",
+                              "勝敗の記録「%1」を読み込めません（%2）。ファイルはそのまま残し、今回の勝敗は保存しません。"),
+                    {file, n.detail});
     case ResultsNotice::kNotRegular:
-      return file + "は勝敗の記録のファイルではありません（" + n.detail + "）。今回の勝敗は保存しません。";
+      return FillIn(
+          Translate("ResultsFile", "「%1」は勝敗の記録のファイルではありません（%2）。今回の勝敗は保存しません。"),
+          {file, n.detail});
     case ResultsNotice::kReadOnly:
-      return "勝敗の記録" + file + "は書き込みが禁止されているため、今回の勝敗は保存しません。";
+      return FillIn(
+          Translate("ResultsFile", "勝敗の記録「%1」は書き込みが禁止されているため、今回の勝敗は保存しません。"),
+          {file});
     case ResultsNotice::kMalformedMoved:
-      return "勝敗の記録" + file + "は壊れていました（" + n.detail + "）。" + Quoted(n.backup) +
-             "に移して、勝敗を0から数え直します。";
+      return FillIn(
+          Translate("ResultsFile", "勝敗の記録「%1」は壊れていました（%2）。「%3」に移して、勝敗を0から数え直します。"),
+          {file, n.detail, ShownText(n.backup)});
     case ResultsNotice::kMalformedKept:
-      return "勝敗の記録" + file + "は壊れていました（" + n.detail + "）が、別の名前に移せません（" + n.backup +
-             "）。ファイルはそのまま残し、勝敗を0から数えますが、今回の勝敗は保存しません。";
+      return FillIn(
+          Translate(
+              "ResultsFile",
+              "勝敗の記録「%1」は壊れていました（%2）が、別の名前に移せません（%3）。ファイルはそのまま残し、勝敗を0から数えますが、今回の勝敗は保存しません。"),
+          {file, n.detail, n.backup});
     case ResultsNotice::kNotSaved:
-      return "勝敗の記録を" + file + "に保存できませんでした（" + n.detail + "）。";
+      return FillIn(Translate("ResultsFile", "勝敗の記録を「%1」に保存できませんでした（%2）。"), {file, n.detail});
   }
   return {};
 }
@@ -132,7 +141,7 @@ std::string ResultsFile::Open(Results& results) {
   results = Results{};
   std::string why;
   if (IsReadOnly(target_)) {
-    why = "書き込みが禁止されています";
+    why = Translate("ResultsFile", "書き込みが禁止されています");
   } else if (const std::string backup = MoveAside(&why); !backup.empty()) {
     saving_ = true;
     return ResultsNoticeText({ResultsNotice::kMalformedMoved, path_, problem, backup});

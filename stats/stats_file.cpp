@@ -3,6 +3,7 @@
 
 #include "core/item_text.h"
 #include "core/safe_file.h"
+#include "core/translation.h"
 
 #include <charconv>
 #include <limits>
@@ -44,11 +45,13 @@ std::optional<Results> ParseStats(std::string_view text, std::string* problem) {
   };
   const std::vector<std::string_view> lines = SplitLines(text);
   static const std::size_t kItems[3] = {3, 3, 6};
-  if (lines.size() < 3) return fail(std::to_string(lines.size()) + "行しかありません");
-  if (lines.size() > 3) return fail("4行目以降に余計なものがあります");
+  if (lines.size() < 3)
+    return fail(FillIn(Translate("StatsFile", "%1行しかありません"), {std::to_string(lines.size())}));
+  if (lines.size() > 3) return fail(Translate("StatsFile", "4行目以降に余計なものがあります"));
   // The writer ends every line; a last line without its end may have been cut
   // short in the middle of a number.
-  if (text.empty() || (text.back() != '\n' && text.back() != '\r')) return fail("3行目が途中で切れています");
+  if (text.empty() || (text.back() != '\n' && text.back() != '\r'))
+    return fail(Translate("StatsFile", "3行目が途中で切れています"));
   Results r;
   std::int16_t* const counters[3][6] = {
       {&r.winNum1, &r.winNum2, &r.winNum3},
@@ -57,20 +60,20 @@ std::optional<Results> ParseStats(std::string_view text, std::string* problem) {
   };
   for (int l = 0; l < 3; ++l) {
     const std::vector<std::string_view> items = TrimmedItems(lines[l]);
-    const std::string where = std::to_string(l + 1) + "行目";
+    const std::string line = std::to_string(l + 1);
     if (items.size() != kItems[l])
-      return fail(where + "の項目が" + std::to_string(items.size()) + "個です（" + std::to_string(kItems[l]) +
-                  "個のはずです）");
+      return fail(FillIn(Translate("StatsFile", "%1行目の項目が%2個です（%3個のはずです）"),
+                         {line, std::to_string(items.size()), std::to_string(kItems[l])}));
     for (std::size_t k = 0; k < items.size(); ++k) {
-      const std::string item = "「" + ShownText(items[k], kShownItemChars) + "」";
+      const std::string item = ShownText(items[k], kShownItemChars);
       if (counters[l][k] == nullptr) {
         if (items[k] == "#TRUE#") r.NowWin = true;
         else if (items[k] == "#FALSE#") r.NowWin = false;
-        else return fail(where + "の" + item + "は #TRUE# でも #FALSE# でもありません");
+        else return fail(FillIn(Translate("StatsFile", "%1行目の「%2」は #TRUE# でも #FALSE# でもありません"), {line, item}));
         continue;
       }
       const auto v = Counter(items[k]);
-      if (!v) return fail(where + "の" + item + "は -32768～32767 の数ではありません");
+      if (!v) return fail(FillIn(Translate("StatsFile", "%1行目の「%2」は -32768～32767 の数ではありません"), {line, item}));
       *counters[l][k] = *v;
     }
   }
