@@ -46,17 +46,20 @@ ProgramStarter SetProgramStarter(ProgramStarter starter) {
   return old;
 }
 
-QString HelpPagePath() {
+QString HelpPagePath(Language language) {
+  const QString name = language == Language::kEnglish ? QStringLiteral("help.en.htm") : QStringLiteral("help.htm");
   const QDir program(QCoreApplication::applicationDirPath());
   const QStringList candidates = {
-      program.filePath(QStringLiteral("help/help.htm")),
-      program.filePath(QStringLiteral("../") + QString::fromUtf8(POTORAN_HELP_INSTALL_DIR_TEXT) +
-                       QStringLiteral("/help.htm")),
+      program.filePath(QStringLiteral("help/") + name),
+      program.filePath(QStringLiteral("../") + QString::fromUtf8(POTORAN_HELP_INSTALL_DIR_TEXT) + QStringLiteral("/") +
+                       name),
   };
   for (const QString& c : candidates)
     if (QFileInfo::exists(c)) return QFileInfo(c).canonicalFilePath();
   return {};
 }
+
+QString HelpPagePath() { return HelpPagePath(CurrentLanguage()); }
 
 QUrl DownloadPageUrl() { return QUrl(QString::fromUtf8(POTORAN_DOWNLOAD_URL_TEXT)); }
 

@@ -7,14 +7,19 @@
 #include <QUrl>
 #include <functional>
 
+#include "ui/language.h"
+
 class QWidget;
 
 namespace potoran::ui {
 
 class MainWindow;
 
-// help/help.htm beside the program (the build), or in the shared data folder
-// of an installed copy; empty when neither exists.
+// The help page in a language (help/help.htm in Japanese, help/help.en.htm in
+// English) beside the program (the build), or in the shared data folder of an
+// installed copy; empty when neither exists. Without a language: the one the
+// game speaks now.
+QString HelpPagePath(Language language);
 QString HelpPagePath();
 QUrl DownloadPageUrl();
 

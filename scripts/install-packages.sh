@@ -10,7 +10,8 @@ set -euo pipefail
 # Building and running the game and the engine tool.
 game=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libcli11-dev nlohmann-json3-dev
   fonts-ipafont-gothic
   librsvg2-bin

@@ -5,14 +5,13 @@
 #include <QGuiApplication>
 
 #include "ui/platform.h"
-#include "ui/translations.h"
 
 namespace potoran::ui {
 
-void SetUpApplication() {
+void SetUpApplication(Language language) {
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.potoran.Potoran"));
   QApplication::setFont(GothicFont(9));
-  InstallQtTranslations(GameLocale());
+  InstallLanguage(language);
 }
 
 }  // namespace potoran::ui

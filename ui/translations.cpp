@@ -7,9 +7,14 @@
 #include <memory>
 #include <vector>
 
+#include "ui/language.h"
+
 namespace potoran::ui {
 
-QLocale GameLocale() { return QLocale(QLocale::Japanese, QLocale::Japan); }
+QLocale GameLocale() {
+  return CurrentLanguage() == Language::kEnglish ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                 : QLocale(QLocale::Japanese, QLocale::Japan);
+}
 
 bool InstallQtTranslations(const QLocale& locale) {
   static std::vector<std::unique_ptr<QTranslator>> installed;

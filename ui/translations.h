@@ -6,7 +6,8 @@
 
 namespace potoran::ui {
 
-// The language the game speaks: Japanese.
+// The language the game speaks (CurrentLanguage, ui/language.h): Japanese,
+// or English.
 QLocale GameLocale();
 
 // Installs Qt's own translators for locale, in place of those an earlier call

@@ -53,6 +53,7 @@ if [ "$kind" = gui ]; then
   desktop="$share/applications/$id.desktop"
   metainfo="$share/metainfo/$id.metainfo.xml"
   check_man "$share/man/man6/potoran.6"
+  check_man "$share/man/ja/man6/potoran.6"
 
   if [ -f "$desktop" ]; then
     "${DESKTOP_FILE_VALIDATE:-desktop-file-validate}" "$desktop" || fail "desktop-file-validate $desktop"
@@ -135,6 +136,12 @@ if [ "$kind" = gui ] && [ "$program" = potoran ]; then
     fail "the installed game does not find its help page: $found"
   out=$(cd / && QT_QPA_PLATFORM=offscreen "$bin/potoran" --version 2>&1)
   [ "$out" = "potoran $version" ] || fail "potoran --version printed '$out', not 'potoran $version'"
+  # ... and, on an English desktop, the English page and the English texts.
+  [ -f "$bin/../share/potoran/translations/potoran_en.qm" ] ||
+    fail "the English translation is not in share/potoran/translations/"
+  found=$(cd / && LANGUAGE= LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8 QT_QPA_PLATFORM=offscreen "$bin/potoran" --help-page 2>&1)
+  [ "$found" = "$(cd "$bin/../share/potoran/help" && pwd -P)/help.en.htm" ] ||
+    fail "the installed game on an English desktop does not find the English help page: $found"
   # The installed game starts without a display from an unrelated folder,
   # with a home of its own, and waits in its new-game dialog: still running
   # after a few seconds means it came up (a missing library, plug-in or

@@ -11,6 +11,7 @@
 #include "record/record_panel.h"
 #include "stats/statistics_panel.h"
 #include "ui/application_setup.h"
+#include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
 
@@ -42,7 +43,8 @@ const QCommandLineOption& HelpPageOption() {
 // --help and --version and ends there, or ends with a message on an unknown
 // option.
 void ProcessCommandLine(QCommandLineParser& options, const QCoreApplication& app) {
-  options.setApplicationDescription(QStringLiteral("ぽとらん: four in a row on a board that widens"));
+  // The terminal's texts are English; only the game's name follows the language.
+  options.setApplicationDescription(QCoreApplication::translate("main", "ぽとらん: four in a row on a board that widens"));
   options.addHelpOption();
   options.addVersionOption();
   options.addOption(HelpPageOption());
@@ -55,6 +57,7 @@ void ProcessCommandLine(QCommandLineParser& options, const QCoreApplication& app
 int AnswerOnTheTerminal(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   Name(app);
+  potoran::ui::InstallLanguage(potoran::ui::SystemLanguage());
   QCommandLineParser options;
   ProcessCommandLine(options, app);  // --help and --version answer and end here
   const QString page = potoran::ui::HelpPagePath();
@@ -73,9 +76,10 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   Name(app);
+  // The desktop's language: Japanese, or English for every other one.
+  potoran::ui::SetUpApplication(potoran::ui::SystemLanguage());
   QCommandLineParser options;
   ProcessCommandLine(options, app);
-  potoran::ui::SetUpApplication();
   // The main window decides when the program ends (after a computer that is
   // thinking has stopped).
   app.setQuitOnLastWindowClosed(false);

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The language the game speaks: chosen from the desktop's settings, with the
+// game's texts, the engine's texts, the toolkit's own buttons and the help
+// page all in that language.
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+#include "core/translation.h"
+#include "dialogs/help_commands.h"
+#include "ui/language.h"
+
+using potoran::ui::ChooseLanguage;
+using potoran::ui::InstallLanguage;
+using potoran::ui::Language;
+
+Q_DECLARE_METATYPE(Language)
+
+class LanguageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { InstallLanguage(Language::kJapanese); }
+
+  void theDesktopsSettingsChooseTheLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<Language>("expected");
+    QTest::newRow("nothing set") << "C" << QStringList{"C"} << Language::kJapanese;
+    QTest::newRow("empty") << "" << QStringList{} << Language::kJapanese;
+    QTest::newRow("C with LANGUAGE=de, ignored as the desktop does") << "C" << QStringList{"de", "de-DE"}
+                                                                     << Language::kJapanese;
+    QTest::newRow("ja_JP") << "ja_JP" << QStringList{"ja-JP", "ja-Jpan-JP", "ja"} << Language::kJapanese;
+    QTest::newRow("en_US") << "en_US" << QStringList{"en-US", "en-Latn-US", "en"} << Language::kEnglish;
+    QTest::newRow("de_DE") << "de_DE" << QStringList{"de-DE", "de"} << Language::kEnglish;
+    QTest::newRow("LANGUAGE=ja:en over LANG=en_US") << "ja_JP" << QStringList{"ja", "ja-JP", "en", "en-US"}
+                                                    << Language::kJapanese;
+    QTest::newRow("LANGUAGE=de over LANG=ja_JP") << "de_DE" << QStringList{"de", "de-DE"} << Language::kEnglish;
+    QTest::newRow("Japanese only second") << "fr_FR" << QStringList{"fr-FR", "ja-JP"} << Language::kEnglish;
+  }
+  void theDesktopsSettingsChooseTheLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, languages);
+    QFETCH(Language, expected);
+    QCOMPARE(ChooseLanguage(locale, languages), expected);
+  }
+
+  void englishTranslatesTheGameTheEngineButNotTheToolkit() {
+    QVERIFY(InstallLanguage(Language::kEnglish, QStringLiteral(POTORAN_TRANSLATIONS_DIR)));
+    QCOMPARE(potoran::ui::CurrentLanguage(), Language::kEnglish);
+    QCOMPARE(QCoreApplication::translate("main", "ぽとらん"), QStringLiteral("Potoran"));
+    QCOMPARE(potoran::Translate("Game", "先手の勝利!"), std::string("The first player wins!"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+
+    InstallLanguage(Language::kJapanese);
+    QCOMPARE(potoran::ui::CurrentLanguage(), Language::kJapanese);
+    QCOMPARE(QCoreApplication::translate("main", "ぽとらん"), QStringLiteral("ぽとらん"));
+    QCOMPARE(potoran::Translate("Game", "先手の勝利!"), std::string("先手の勝利!"));
+    // The toolkit's own buttons (message boxes, file dialogs) speak Japanese.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
+  }
+
+  void aMissingTranslationLeavesTheJapanese() {
+    QVERIFY(!InstallLanguage(Language::kEnglish, QStringLiteral("/nonexistent")));
+    QCOMPARE(potoran::ui::CurrentLanguage(), Language::kJapanese);
+    QCOMPARE(QCoreApplication::translate("main", "ぽとらん"), QStringLiteral("ぽとらん"));
+    QCOMPARE(potoran::Translate("Game", "先手の勝利!"), std::string("先手の勝利!"));
+  }
+
+  // The game itself, started as the desktop starts it: the help page it would
+  // open follows LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
+  void theGameOpensTheHelpPageOfItsLanguage_data() {
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("none") << QStringList{} << "help.htm";
+    QTest::newRow("LANG=C") << QStringList{"LANG=C"} << "help.htm";
+    QTest::newRow("LANG=POSIX") << QStringList{"LANG=POSIX"} << "help.htm";
+    QTest::newRow("LANG=ja_JP.UTF-8") << QStringList{"LANG=ja_JP.UTF-8"} << "help.htm";
+    QTest::newRow("LANG=en_US.UTF-8") << QStringList{"LANG=en_US.UTF-8"} << "help.en.htm";
+    QTest::newRow("LANG=de_DE.UTF-8") << QStringList{"LANG=de_DE.UTF-8"} << "help.en.htm";
+    QTest::newRow("LC_ALL over LANG") << QStringList{"LC_ALL=fr_FR.UTF-8", "LANG=ja_JP.UTF-8"} << "help.en.htm";
+    QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LC_MESSAGES=ja_JP.UTF-8", "LANG=en_US.UTF-8"}
+                                           << "help.htm";
+    QTest::newRow("LANGUAGE over LANG") << QStringList{"LANGUAGE=ja:en", "LANG=en_US.UTF-8"} << "help.htm";
+  }
+  void theGameOpensTheHelpPageOfItsLanguage() {
+    QFETCH(QStringList, settings);
+    QFETCH(QString, page);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) env.remove(QString::fromLatin1(name));
+    for (const QString& s : settings) env.insert(s.section(QLatin1Char('='), 0, 0), s.section(QLatin1Char('='), 1));
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.start(QStringLiteral(POTORAN_GAME_PATH), {QStringLiteral("--help-page")});
+    QVERIFY(game.waitForFinished(20000));
+    QCOMPARE(game.exitCode(), 0);
+    const QString printed = QString::fromLocal8Bit(game.readAllStandardOutput()).trimmed();
+    QVERIFY2(printed.endsWith(QStringLiteral("/help/") + page), qPrintable(printed));
+  }
+};
+
+QTEST_GUILESS_MAIN(LanguageTest)
+#include "language_qtest.moc"
