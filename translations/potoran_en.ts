@@ -17,6 +17,105 @@
     </message>
 </context>
 <context>
+    <name>FileError</name>
+    <message>
+        <source>ファイルがありません</source>
+        <translation>there is no such file</translation>
+    </message>
+    <message>
+        <source>アクセスが許可されていません</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>フォルダーです</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>途中のフォルダーがありません</source>
+        <translation>a folder on the way does not exist</translation>
+    </message>
+    <message>
+        <source>ディスクに空きがありません</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>ディスクの使用量の上限に達しています</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>書き込みのできない場所です</source>
+        <translation>the place is read-only</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>シンボリックリンクが循環しています</source>
+        <translation>the symbolic links form a loop</translation>
+    </message>
+    <message>
+        <source>ファイル名が長すぎます</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>読み書き中に装置のエラーが起きました</source>
+        <translation>the device failed while reading or writing</translation>
+    </message>
+    <message>
+        <source>開いているファイルが多すぎます</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>メモリーが足りません</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>ファイルが使用中です</source>
+        <translation>the file is in use</translation>
+    </message>
+    <message>
+        <source>同じ名前のファイルがあります</source>
+        <translation>a file of that name exists</translation>
+    </message>
+    <message>
+        <source>別のドライブへは移せません</source>
+        <translation>it cannot be moved to another drive</translation>
+    </message>
+    <message>
+        <source>装置がありません</source>
+        <translation>there is no such device</translation>
+    </message>
+    <message>
+        <source>今は読み書きできません</source>
+        <translation>it cannot be read or written now</translation>
+    </message>
+    <message>
+        <source>読み書きが中断されました</source>
+        <translation>reading or writing was interrupted</translation>
+    </message>
+    <message>
+        <source>ファイル名か操作が正しくありません</source>
+        <translation>the file name or the operation is not valid</translation>
+    </message>
+    <message>
+        <source>ネットワーク上のファイルに届きません</source>
+        <translation>the file on the network cannot be reached</translation>
+    </message>
+    <message>
+        <source>システムのエラーが起きました（エラー番号 %1）</source>
+        <translation>a system error occurred (error number %1)</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>フォルダーがありません</source>
+        <translation>the folder does not exist</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>人間</source>
@@ -113,34 +212,6 @@
         <translation>the column %2 of move %1 would widen the board past its edge</translation>
     </message>
     <message>
-        <source>ファイルがありません</source>
-        <translation>there is no such file</translation>
-    </message>
-    <message>
-        <source>アクセスが許可されていません</source>
-        <translation>permission denied</translation>
-    </message>
-    <message>
-        <source>フォルダーです</source>
-        <translation>it is a folder</translation>
-    </message>
-    <message>
-        <source>ディスクに空きがありません</source>
-        <translation>the disk is full</translation>
-    </message>
-    <message>
-        <source>書き込みのできない場所です</source>
-        <translation>the place is read-only</translation>
-    </message>
-    <message>
-        <source>ファイルが大きすぎます</source>
-        <translation>the file is too large</translation>
-    </message>
-    <message>
-        <source>エラー番号 %1</source>
-        <translation>error number %1</translation>
-    </message>
-    <message>
         <source>ファイルが空です</source>
         <translation>the file is empty</translation>
     </message>
@@ -181,14 +252,6 @@
         <translation>column of move %1</translation>
     </message>
     <message>
-        <source>「%1」を作れません（%2）。</source>
-        <translation>Cannot create “%1” (%2).</translation>
-    </message>
-    <message>
-        <source>「%1」に書き込めません（%2）。</source>
-        <translation>Cannot write to “%1” (%2).</translation>
-    </message>
-    <message>
         <source>「%1」を開けません（%2）。</source>
         <translation>Cannot open “%1” (%2).</translation>
     </message>
@@ -197,8 +260,66 @@
         <translation>“%1” is not a Potoran record (%2).</translation>
     </message>
     <message>
-        <source>「%1」を読み込めません（%2）。</source>
-        <translation>Cannot read “%1” (%2).</translation>
+        <source>「%1」に保存できません（%2）。</source>
+        <translation>Cannot save to “%1” (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsFile</name>
+    <message>
+        <source>勝敗の記録「%1」を読み込めません（%2）。ファイルはそのまま残し、今回の勝敗は保存しません。</source>
+        <translation>Cannot read the results “%1” (%2). The file is left as it is, and the results of this session are not saved.</translation>
+    </message>
+    <message>
+        <source>「%1」は勝敗の記録のファイルではありません（%2）。今回の勝敗は保存しません。</source>
+        <translation>“%1” is not a results file (%2). The results of this session are not saved.</translation>
+    </message>
+    <message>
+        <source>勝敗の記録「%1」は書き込みが禁止されているため、今回の勝敗は保存しません。</source>
+        <translation>The results “%1” may not be written, so the results of this session are not saved.</translation>
+    </message>
+    <message>
+        <source>勝敗の記録「%1」は壊れていました（%2）。「%3」に移して、勝敗を0から数え直します。</source>
+        <translation>The results “%1” were damaged (%2). They were moved to “%3”, and the results count again from 0.</translation>
+    </message>
+    <message>
+        <source>勝敗の記録「%1」は壊れていました（%2）が、別の名前に移せません（%3）。ファイルはそのまま残し、勝敗を0から数えますが、今回の勝敗は保存しません。</source>
+        <translation>The results “%1” were damaged (%2) but cannot be moved to another name (%3). The file is left as it is; the results count from 0, but the results of this session are not saved.</translation>
+    </message>
+    <message>
+        <source>勝敗の記録を「%1」に保存できませんでした（%2）。</source>
+        <translation>The results could not be saved to “%1” (%2).</translation>
+    </message>
+    <message>
+        <source>書き込みが禁止されています</source>
+        <translation>it may not be written</translation>
+    </message>
+</context>
+<context>
+    <name>StatsFile</name>
+    <message>
+        <source>%1行しかありません</source>
+        <translation>it has only %1 lines</translation>
+    </message>
+    <message>
+        <source>4行目以降に余計なものがあります</source>
+        <translation>there is more after line 3</translation>
+    </message>
+    <message>
+        <source>3行目が途中で切れています</source>
+        <translation>line 3 is cut short</translation>
+    </message>
+    <message>
+        <source>%1行目の項目が%2個です（%3個のはずです）</source>
+        <translation>line %1 has %2 items (it should have %3)</translation>
+    </message>
+    <message>
+        <source>%1行目の「%2」は #TRUE# でも #FALSE# でもありません</source>
+        <translation>“%2” on line %1 is neither #TRUE# nor #FALSE#</translation>
+    </message>
+    <message>
+        <source>%1行目の「%2」は -32768～32767 の数ではありません</source>
+        <translation>“%2” on line %1 is not a number from -32768 to 32767</translation>
     </message>
 </context>
 <context>

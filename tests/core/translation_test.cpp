@@ -8,6 +8,8 @@
 #include "players/advice.h"
 #include "players/choosers.h"
 #include "record/record_file.h"
+#include "stats/results_file.h"
+#include "stats/stats_file.h"
 #include "tests/core/board_fixture.h"
 #include "tests/support/recording_hooks.h"
 
@@ -142,7 +144,17 @@ TEST(Translate, RecordErrorsAreTranslatedPieceByPiece) {
             "[RecordFile]ファイルが途中で終わっています（第2手がありません）");
   std::string message;
   EXPECT_FALSE(LoadRecordFile("/nonexistent/game.pto", true, &message));
-  EXPECT_EQ(message, "[RecordFile]「/nonexistent/game.pto」を開けません（[RecordFile]ファイルがありません）。");
+  EXPECT_EQ(message, "[RecordFile]「/nonexistent/game.pto」を開けません（[FileError]ファイルがありません）。");
+}
+
+TEST(Translate, ResultsFileNoticesAndStatsProblemsAreTranslated) {
+  TranslatorInstalled on;
+  EXPECT_EQ(ResultsNoticeText({ResultsNotice::kMalformedMoved, "/home/a/potora.ini", "why", "/home/a/potora.ini.bak"}),
+            "[ResultsFile]勝敗の記録「/home/a/potora.ini」は壊れていました（why）。「/home/a/potora.ini.bak」に移して、"
+            "勝敗を0から数え直します。");
+  std::string problem;
+  EXPECT_FALSE(ParseStats("1,2,3\r\n", &problem));
+  EXPECT_EQ(problem, "[StatsFile]1行しかありません");
 }
 
 }  // namespace
