@@ -325,10 +325,6 @@
 <context>
     <name>main</name>
     <message>
-        <source>ぽとらん</source>
-        <translation>Potoran</translation>
-    </message>
-    <message>
         <source>ぽとらん: four in a row on a board that widens</source>
         <translation>Potoran: four in a row on a board that widens</translation>
     </message>

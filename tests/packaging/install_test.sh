@@ -131,7 +131,7 @@ if [ "$kind" = gui ] && [ "$program" = potoran ]; then
   # The game looks for its help page under share/ beside bin/.
   [ -f "$bin/../share/potoran/help/help.htm" ] || fail "the help page is not in share/potoran/help/"
   # ... and the installed game, started from an unrelated folder, finds it.
-  found=$(cd / && QT_QPA_PLATFORM=offscreen "$bin/potoran" --help-page 2>&1)
+  found=$(cd / && LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C QT_QPA_PLATFORM=offscreen "$bin/potoran" --help-page 2>&1)
   [ "$found" = "$(cd "$bin/../share/potoran/help" && pwd -P)/help.htm" ] ||
     fail "the installed game does not find its help page: $found"
   out=$(cd / && QT_QPA_PLATFORM=offscreen "$bin/potoran" --version 2>&1)

@@ -49,13 +49,13 @@ class LanguageTest : public QObject {
   void englishTranslatesTheGameTheEngineButNotTheToolkit() {
     QVERIFY(InstallLanguage(Language::kEnglish, QStringLiteral(POTORAN_TRANSLATIONS_DIR)));
     QCOMPARE(potoran::ui::CurrentLanguage(), Language::kEnglish);
-    QCOMPARE(QCoreApplication::translate("main", "ぽとらん"), QStringLiteral("Potoran"));
+    QCOMPARE(QCoreApplication::translate("ComputerPlayer", "ぽとらん－強"), QStringLiteral("Potoran – Strong"));
     QCOMPARE(potoran::Translate("Game", "先手の勝利!"), std::string("The first player wins!"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 
     InstallLanguage(Language::kJapanese);
     QCOMPARE(potoran::ui::CurrentLanguage(), Language::kJapanese);
-    QCOMPARE(QCoreApplication::translate("main", "ぽとらん"), QStringLiteral("ぽとらん"));
+    QCOMPARE(QCoreApplication::translate("ComputerPlayer", "ぽとらん－強"), QStringLiteral("ぽとらん－強"));
     QCOMPARE(potoran::Translate("Game", "先手の勝利!"), std::string("先手の勝利!"));
     // The toolkit's own buttons (message boxes, file dialogs) speak Japanese.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
@@ -64,7 +64,7 @@ class LanguageTest : public QObject {
   void aMissingTranslationLeavesTheJapanese() {
     QVERIFY(!InstallLanguage(Language::kEnglish, QStringLiteral("/nonexistent")));
     QCOMPARE(potoran::ui::CurrentLanguage(), Language::kJapanese);
-    QCOMPARE(QCoreApplication::translate("main", "ぽとらん"), QStringLiteral("ぽとらん"));
+    QCOMPARE(QCoreApplication::translate("ComputerPlayer", "ぽとらん－強"), QStringLiteral("ぽとらん－強"));
     QCOMPARE(potoran::Translate("Game", "先手の勝利!"), std::string("先手の勝利!"));
   }
 
