@@ -22,37 +22,37 @@ T* Place(T* w, const char* name, const TwipRect& r) {
 NewGameDialog::NewGameDialog(Game& game, std::function<void()> showPlayImage, QWidget* parent)
     : QDialog(parent), game_(game), showPlayImage_(std::move(showPlayImage)) {
   setObjectName(QStringLiteral("ngame"));
-  setWindowTitle(QStringLiteral("新規ゲーム"));
+  setWindowTitle(tr("新規ゲーム"));
   setAttribute(Qt::WA_DeleteOnClose, false);  // the owner decides; see MainWindow
   setFixedSize(TwipsToPixels(4530), TwipsToPixels(4965));
   // The designed place on the screen; a place of its own also keeps Qt from
   // centring the dialog over the main window.
   move(TwipsToPixels(1110), TwipsToPixels(1560));
 
-  auto* frame1 = Place(new QGroupBox(QStringLiteral("先手"), this), "Frame1", {240, 360, 3975, 615});
-  senRnd_ = Place(new QRadioButton(QStringLiteral("ランダム"), frame1), "sen_rnd", {360, 240, 1335, 255});
-  sen1_ = Place(new QRadioButton(QStringLiteral("第一プレイヤー"), frame1), "sen_1", {2160, 240, 1695, 255});
+  auto* frame1 = Place(new QGroupBox(tr("先手"), this), "Frame1", {240, 360, 3975, 615});
+  senRnd_ = Place(new QRadioButton(tr("ランダム"), frame1), "sen_rnd", {360, 240, 1335, 255});
+  sen1_ = Place(new QRadioButton(tr("第一プレイヤー"), frame1), "sen_1", {2160, 240, 1695, 255});
   senRnd_->setChecked(true);
 
-  auto* frame2 = Place(new QGroupBox(QStringLiteral("第一プレイヤー"), this), "Frame2", {240, 1200, 1935, 2055});
-  auto* frame3 = Place(new QGroupBox(QStringLiteral("第二プレイヤー"), this), "Frame3", {2280, 1200, 1935, 2055});
+  auto* frame2 = Place(new QGroupBox(tr("第一プレイヤー"), this), "Frame2", {240, 1200, 1935, 2055});
+  auto* frame3 = Place(new QGroupBox(tr("第二プレイヤー"), this), "Frame3", {2280, 1200, 1935, 2055});
   static const char* const names[2][4] = {{"hito1", "comj1", "com1", "coms1"}, {"hito2", "comj2", "com2", "coms2"}};
-  static const char* const captions[4] = {"人", "弱", "中", "強"};
+  static const char* const captions[4] = {QT_TR_NOOP("人"), QT_TR_NOOP("弱"), QT_TR_NOOP("中"), QT_TR_NOOP("強")};
   static const TwipRect places[4] = {{240, 360, 1215, 375}, {240, 720, 1335, 375}, {240, 1200, 1095, 255},
                                      {240, 1560, 975, 375}};
   for (int player = 0; player < 2; ++player) {
     QGroupBox* frame = player == 0 ? frame2 : frame3;
     for (int kind = 0; kind < 4; ++kind)
       seats_[player][kind] =
-          Place(new QRadioButton(QString::fromUtf8(captions[kind]), frame), names[player][kind], places[kind]);
+          Place(new QRadioButton(tr(captions[kind]), frame), names[player][kind], places[kind]);
   }
   seats_[0][kHuman]->setChecked(true);
   seats_[1][kStrong]->setChecked(true);
 
-  check1_ = Place(new QCheckBox(QStringLiteral("リーチの表示"), this), "Check1", {480, 3480, 1815, 375});
-  chkSplit_ = Place(new QCheckBox(QStringLiteral("間隔を空ける"), this), "chk_split", {2520, 3480, 1335, 255});
+  check1_ = Place(new QCheckBox(tr("リーチの表示"), this), "Check1", {480, 3480, 1815, 375});
+  chkSplit_ = Place(new QCheckBox(tr("間隔を空ける"), this), "chk_split", {2520, 3480, 1335, 255});
   ok_ = Place(new QPushButton(QStringLiteral("ok"), this), "ok", {360, 4080, 1695, 495});
-  cancel_ = Place(new QPushButton(QStringLiteral("キャンセル"), this), "cancel", {2520, 4080, 1575, 495});
+  cancel_ = Place(new QPushButton(tr("キャンセル"), this), "cancel", {2520, 4080, 1575, 495});
   // Return presses ok wherever the focus is; Esc presses cancel (below).
   ok_->setDefault(true);
   cancel_->setAutoDefault(false);

@@ -11,7 +11,7 @@ namespace potoran::ui {
 VersionWindow::VersionWindow(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("verinfo"));
   const QString version = QStringLiteral("ver" POTORAN_VERSION_TEXT);
-  setWindowTitle(QStringLiteral("ぽとらん   ") + version);
+  setWindowTitle(tr("ぽとらん   %1").arg(version));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setModal(true);
@@ -30,7 +30,7 @@ VersionWindow::VersionWindow(QWidget* parent) : QDialog(parent) {
     SetTwipGeometry(l, r);
     return l;
   };
-  label("Label1", QStringLiteral("ぽとらん"), {1080, 480, 2295, 735}, GothicFont(26.25, true));
+  label("Label1", tr("ぽとらん"), {1080, 480, 2295, 735}, GothicFont(26.25, true));
   label("Label2", version, {3960, 840, 2175, 375}, GothicFont(14.25, true));
   label("Label3", QString::fromUtf8(POTORAN_MAKER_NAME_TEXT), {480, 2160, 1455, 375}, GothicFont(14.25, true));
   QFont italic = GothicFont(14.25);

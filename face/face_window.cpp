@@ -64,7 +64,7 @@ FaceWindow::FaceWindow(Game& game, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       game_(game) {
   setObjectName(QStringLiteral("Frm_face"));
-  setWindowTitle(QStringLiteral("ぽとらん"));
+  setWindowTitle(tr("ぽとらん"));
   setWindowIcon(QIcon(SmallFacePicture()));
   setAttribute(Qt::WA_ShowWithoutActivating, true);
   setAttribute(Qt::WA_DeleteOnClose, true);
@@ -124,37 +124,37 @@ void FaceWindow::FaceCtrl(int id) {
       Brow(true, "＼  ／");
       Eyes("^  ^");
       Mouth("ー");
-      Words(QStringLiteral("イェーイ"));
+      Words(tr("イェーイ"));
       break;
     case kFaceComputerLost: {
       int variant = static_cast<int>(3.0f * game_.random().Next());
       if (variant > 2) variant = 2;
       static const char* const kEyes[3] = {"×  ×", ">  <", "'  '"};
       static const char* const kMouths[3] = {"～", "～", "＾"};
-      static const char* const kWords[3] = {"ぎゃふん！", "キュウ！", "まいった"};
+      static const char* const kWords[3] = {QT_TR_NOOP("ぎゃふん！"), QT_TR_NOOP("キュウ！"), QT_TR_NOOP("まいった")};
       if (variant == 2) Brow(true, "／  ＼");
       else Brow(false);
       Eyes(kEyes[variant]);
       Mouth(kMouths[variant]);
-      Words(QString::fromUtf8(kWords[variant]));
+      Words(tr(kWords[variant]));
       break;
     }
     case kFaceHesitation:
       Brow(false);
       Eyes("-  -");
       Mouth("⌒");
-      Words(QStringLiteral("うーん"));
+      Words(tr("うーん"));
       break;
     case kFaceSurprise:
       Brow(true, "～　～");
       Mouth(" ⌒");
-      Words(QStringLiteral("ムムム...\rそうきたか"));
+      Words(tr("ムムム...\rそうきたか"));
       break;
     case kFaceConfidence:
       Brow(true, "＼  ／");
       Eyes("'  '");
       Mouth("ー");
-      Words(QStringLiteral("フフフ"));
+      Words(tr("フフフ"));
       break;
     case kFaceGreeting: {
       Brow(false);
@@ -164,19 +164,18 @@ void FaceWindow::FaceCtrl(int id) {
       const std::optional<std::string> login = source ? source() : LoginName();
       auto seatName = [&](int kind) {
         if (kind == kHuman && login) return QString::fromStdString(*login);
-        return QString::fromUtf8(levelNames[kind < 0 || kind > 3 ? 0 : kind]);
+        return QString::fromStdString(LevelName(kind));
       };
-      Words(QStringLiteral("オ願イシマス\r 　先手 … ") + seatName(game_.sente) + QStringLiteral("\r 　後手 … ") +
-            seatName(game_.gote) + QStringLiteral("\r"));
+      Words(tr("オ願イシマス\r 　先手 … %1\r 　後手 … %2\r").arg(seatName(game_.sente), seatName(game_.gote)));
       break;
     }
     case kFaceComputerReach: {
       Brow(true, "＼  ／");
       Eyes("･  ･");
       Mouth("ー");
-      QString words = QStringLiteral("リーチ！");
-      if (game_.random().Next() > 0.93f) words = QStringLiteral("王手！");
-      if (game_.random().Next() > 0.96f) words = QStringLiteral("チェック！");
+      QString words = tr("リーチ！");
+      if (game_.random().Next() > 0.93f) words = tr("王手！");
+      if (game_.random().Next() > 0.96f) words = tr("チェック！");
       Words(words);
       break;
     }
@@ -184,7 +183,7 @@ void FaceWindow::FaceCtrl(int id) {
       Brow(false);
       Eyes("-  -");
       Mouth("");
-      Words(QStringLiteral("長考中..."));
+      Words(tr("長考中..."));
       break;
     case kFaceNeutral:
       Brow(false);

@@ -1,5 +1,6 @@
 #include "record/record_panel.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -11,7 +12,9 @@
 
 namespace potoran::ui {
 
-QString RecordFileFilter() { return QStringLiteral("ぽとらんファイル(*.pto)|*.pto|すべてのファイル(*.*)|*.*"); }
+QString RecordFileFilter() {
+  return QCoreApplication::translate("RecordPanel", "ぽとらんファイル(*.pto)|*.pto|すべてのファイル(*.*)|*.*");
+}
 
 int HistoryListControls::EntryCount() const { return window_.historyList()->count(); }
 

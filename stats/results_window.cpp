@@ -42,7 +42,7 @@ QString ResultsWindow::RateText(int wins, int losses) {
 
 ResultsWindow::ResultsWindow(const Results& r, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FrmRecord"));
-  setWindowTitle(QStringLiteral("勝敗表"));
+  setWindowTitle(tr("勝敗表"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setModal(true);
@@ -50,27 +50,27 @@ ResultsWindow::ResultsWindow(const Results& r, QWidget* parent) : QDialog(parent
   move(TwipsToPixels(1830), TwipsToPixels(1770));
 
   const double w = kTitleWidth, hv = kLevelHeight;
-  static const char* const kTitles[4] = {"レベル", "勝", "負", "勝率 %"};
+  static const char* const kTitles[4] = {QT_TR_NOOP("レベル"), QT_TR_NOOP("勝"), QT_TR_NOOP("負"), QT_TR_NOOP("勝率 %")};
   for (int i = 0; i < 4; ++i) {
-    QLabel* t = Label(this, Indexed("LblTytle", i), QString::fromUtf8(kTitles[i]), {150 + i * w, 150, 975, 375});
+    QLabel* t = Label(this, Indexed("LblTytle", i), tr(kTitles[i]), {150 + i * w, 150, 975, 375});
     t->setFont(GothicFont(11.25));
   }
-  Label(this, QStringLiteral("LblWrecord"), QStringLiteral("連勝記録"), {360, 2640, 855, 255});
+  Label(this, QStringLiteral("LblWrecord"), tr("連勝記録"), {360, 2640, 855, 255});
   Label(this, QStringLiteral("LblW"), QString::number(r.rWin), {1200, 2640, 495, 375});
-  Label(this, QStringLiteral("LblLrecord"), QStringLiteral("連敗記録"), {1800, 2640, 855, 255});
+  Label(this, QStringLiteral("LblLrecord"), tr("連敗記録"), {1800, 2640, 855, 255});
   Label(this, QStringLiteral("LblL"), QString::number(r.rLost), {2760, 2640, 615, 375});
-  Label(this, QStringLiteral("Label1"), QStringLiteral("現在"), {720, 3120, 615, 375});
+  Label(this, QStringLiteral("Label1"), tr("現在"), {720, 3120, 615, 375});
   Label(this, QStringLiteral("LblNow"),
-        QStringLiteral(" ") + QString::number(r.NowNum) + (r.NowWin ? QStringLiteral("連勝") : QStringLiteral("連敗")),
+        (r.NowWin ? tr(" %1連勝") : tr(" %1連敗")).arg(r.NowNum),
         {1680, 3120, 615, 255});
 
   // Rows from the top: 強, 中, 弱.
-  static const char* const kLevels[3] = {"強", "中", "弱"};
+  static const char* const kLevels[3] = {QT_TR_NOOP("強"), QT_TR_NOOP("中"), QT_TR_NOOP("弱")};
   const int wins[3] = {r.winNum3, r.winNum2, r.winNum1};
   const int losses[3] = {r.lostNum3, r.lostNum2, r.lostNum1};
   for (int i = 0; i < 3; ++i) {
     const double t = hv * (1.5 * i + 2);
-    Label(this, Indexed("LblLV", i), QString::fromUtf8(kLevels[i]), {150, t, 615, 375});
+    Label(this, Indexed("LblLV", i), tr(kLevels[i]), {150, t, 615, 375});
     Label(this, Indexed("LblWin", i), QString::number(wins[i]), {120 + w, t, 855, 375});
     Label(this, Indexed("LblLost", i), QString::number(losses[i]), {120 + 2 * w, t, 855, 375});
     Label(this, Indexed("LblRate", i), RateText(wins[i], losses[i]), {150 + 3 * w, t, 975, 375});

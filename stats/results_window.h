@@ -1,6 +1,7 @@
 #pragma once
 // FrmRecord "勝敗表": the human's wins, losses and win rate against each
 // computer level, the longest streaks and the current one.
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QString>
@@ -10,6 +11,8 @@
 namespace potoran::ui {
 
 class ResultsWindow : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(ResultsWindow)
+
  public:
   explicit ResultsWindow(const Results& results, QWidget* parent = nullptr);
 

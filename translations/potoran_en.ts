@@ -265,6 +265,13 @@
     </message>
 </context>
 <context>
+    <name>RecordPanel</name>
+    <message>
+        <source>ぽとらんファイル(*.pto)|*.pto|すべてのファイル(*.*)|*.*</source>
+        <translation>Potoran records(*.pto)|*.pto|All files(*.*)|*.*</translation>
+    </message>
+</context>
+<context>
     <name>ResultsFile</name>
     <message>
         <source>勝敗の記録「%1」を読み込めません（%2）。ファイルはそのまま残し、今回の勝敗は保存しません。</source>
@@ -296,6 +303,61 @@
     </message>
 </context>
 <context>
+    <name>ResultsWindow</name>
+    <message>
+        <source>勝敗表</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>レベル</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>勝</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>負</source>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>勝率 %</source>
+        <translation>Win %</translation>
+    </message>
+    <message>
+        <source>連勝記録</source>
+        <translation>Win run</translation>
+    </message>
+    <message>
+        <source>連敗記録</source>
+        <translation>Loss run</translation>
+    </message>
+    <message>
+        <source>現在</source>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <source> %1連勝</source>
+        <translation> %1 won</translation>
+    </message>
+    <message>
+        <source> %1連敗</source>
+        <translation> %1 lost</translation>
+    </message>
+    <message>
+        <source>強</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Med.</translation>
+    </message>
+    <message>
+        <source>弱</source>
+        <translation>Weak</translation>
+    </message>
+</context>
+<context>
     <name>StatsFile</name>
     <message>
         <source>%1行しかありません</source>
@@ -323,10 +385,246 @@
     </message>
 </context>
 <context>
+    <name>VersionWindow</name>
+    <message>
+        <source>ぽとらん   %1</source>
+        <translation>Potoran   %1</translation>
+    </message>
+    <message>
+        <source>ぽとらん</source>
+        <translation>Potoran</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>ぽとらん: four in a row on a board that widens</source>
         <translation>Potoran: four in a row on a board that widens</translation>
+    </message>
+</context>
+<context>
+    <name>potoran::ui::FaceWindow</name>
+    <message>
+        <source>ぽとらん</source>
+        <translation>Potoran</translation>
+    </message>
+    <message>
+        <source>イェーイ</source>
+        <translation>Yay!</translation>
+    </message>
+    <message>
+        <source>ぎゃふん！</source>
+        <translation>Argh!</translation>
+    </message>
+    <message>
+        <source>キュウ！</source>
+        <translation>Eek!</translation>
+    </message>
+    <message>
+        <source>まいった</source>
+        <translation>You got me</translation>
+    </message>
+    <message>
+        <source>うーん</source>
+        <translation>Hmm...</translation>
+    </message>
+    <message>
+        <source>ムムム...<byte value="xd"/>そうきたか</source>
+        <translation>Hmm hmm...<byte value="xd"/>So that is your move</translation>
+    </message>
+    <message>
+        <source>フフフ</source>
+        <translation>Heh heh heh</translation>
+    </message>
+    <message>
+        <source>オ願イシマス<byte value="xd"/> &#x3000;先手 … %1<byte value="xd"/> &#x3000;後手 … %2<byte value="xd"/></source>
+        <translation>Let&apos;s play!<byte value="xd"/>   First … %1<byte value="xd"/>   Second … %2<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>リーチ！</source>
+        <translation>Reach!</translation>
+    </message>
+    <message>
+        <source>王手！</source>
+        <translation>Check!</translation>
+    </message>
+    <message>
+        <source>チェック！</source>
+        <translation>Watch out!</translation>
+    </message>
+    <message>
+        <source>長考中...</source>
+        <translation>Thinking hard...</translation>
+    </message>
+</context>
+<context>
+    <name>potoran::ui::MainWindow</name>
+    <message>
+        <source>ぽとらん</source>
+        <translation>Potoran</translation>
+    </message>
+    <message>
+        <source>第</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>手目</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>先手番</source>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <source>後手番</source>
+        <translation>2nd</translation>
+    </message>
+    <message>
+        <source>先手&#x3000;リーチ</source>
+        <translation>1st: reach</translation>
+    </message>
+    <message>
+        <source>後手&#x3000;リーチ</source>
+        <translation>2nd: reach</translation>
+    </message>
+    <message>
+        <source>こんなゲームつまんねえ</source>
+        <translation>This game is boring</translation>
+    </message>
+    <message>
+        <source>ファイル  </source>
+        <translation>File  </translation>
+    </message>
+    <message>
+        <source>新規</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>名前をつけて保存</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>設定  </source>
+        <translation>Settings  </translation>
+    </message>
+    <message>
+        <source>リーチの表示</source>
+        <translation>Show reach</translation>
+    </message>
+    <message>
+        <source>対戦条件の変更</source>
+        <translation>Change settings</translation>
+    </message>
+    <message>
+        <source>マークを消す</source>
+        <translation>Hide arrows</translation>
+    </message>
+    <message>
+        <source>アドバイス</source>
+        <translation>Advice</translation>
+    </message>
+    <message>
+        <source>即詰みチェック</source>
+        <translation>Forced win check</translation>
+    </message>
+    <message>
+        <source> 待った  </source>
+        <translation> Undo  </translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>はこサイズ変更</source>
+        <translation>Box size</translation>
+    </message>
+    <message>
+        <source>対戦表</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>顔</source>
+        <translation>Face</translation>
+    </message>
+    <message>
+        <source>棋譜</source>
+        <translation>Move list</translation>
+    </message>
+    <message>
+        <source>ヘルプ  </source>
+        <translation>Help  </translation>
+    </message>
+    <message>
+        <source>ルール</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>最新版のダウンロード</source>
+        <translation>Download the latest version</translation>
+    </message>
+</context>
+<context>
+    <name>potoran::ui::NewGameDialog</name>
+    <message>
+        <source>新規ゲーム</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>先手</source>
+        <translation>First move</translation>
+    </message>
+    <message>
+        <source>ランダム</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>第一プレイヤー</source>
+        <translation>Player one</translation>
+    </message>
+    <message>
+        <source>第二プレイヤー</source>
+        <translation>Player two</translation>
+    </message>
+    <message>
+        <source>人</source>
+        <translation>Human</translation>
+    </message>
+    <message>
+        <source>弱</source>
+        <translation>Weak</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>強</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>リーチの表示</source>
+        <translation>Show reach</translation>
+    </message>
+    <message>
+        <source>間隔を空ける</source>
+        <translation>Leave gaps</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

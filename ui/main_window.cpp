@@ -47,7 +47,7 @@ T* Named(T* w, const char* name, const TwipRect& r) {
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), game_(this) {
   setObjectName(QStringLiteral("form1"));
-  setWindowTitle(QStringLiteral("ぽとらん"));
+  setWindowTitle(tr("ぽとらん"));
   setWindowIcon(WindowIcon());
   BuildControls();
   BuildMenus();
@@ -73,9 +73,9 @@ void MainWindow::BuildControls() {
   // The labels at the top write at their top edge: the frame area, from
   // 850 twips down, covers the lower part of the taller ones.
   const QFont big = GothicFont(18);
-  auto topLabel = [&](const char* name, const char* text, const TwipRect& r, QColor fg,
+  auto topLabel = [&](const char* name, const QString& text, const TwipRect& r, QColor fg,
                       Qt::Alignment across = Qt::AlignLeft) {
-    auto* l = Named(new QLabel(QString::fromUtf8(text), client_), name, r);
+    auto* l = Named(new QLabel(text, client_), name, r);
     l->setFont(big);
     l->setAlignment(across | Qt::AlignTop);
     Colour(l, kDarkTeal, fg);
@@ -87,28 +87,28 @@ void MainWindow::BuildControls() {
   // of "手目", the words being one and two full-width characters of 360
   // twips) and is centred there, so that "第 200 手目" fits as well as
   // "第 1 手目".
-  topLabel("Label2", "第", {1440, 480, 495, 495}, QColor(128, 255, 255));
-  topLabel("Label1", "手目", {2520, 480, 975, 495}, QColor(128, 255, 255), Qt::AlignRight);
-  topLabel("TE", "1", {1440 + 360, 480, (2520 + 975 - 2 * 360) - (1440 + 360), 495}, QColor(128, 255, 255),
+  topLabel("Label2", tr("第"), {1440, 480, 495, 495}, QColor(128, 255, 255));
+  topLabel("Label1", tr("手目"), {2520, 480, 975, 495}, QColor(128, 255, 255), Qt::AlignRight);
+  topLabel("TE", QStringLiteral("1"), {1440 + 360, 480, (2520 + 975 - 2 * 360) - (1440 + 360), 495}, QColor(128, 255, 255),
            Qt::AlignHCenter);
-  topLabel("sen", "先手番", {4800, 480, 1215, 375}, QColor(255, 255, 255))->hide();
-  topLabel("go", "後手番", {4800, 480, 1215, 495}, QColor(255, 255, 0))->hide();
+  topLabel("sen", tr("先手番"), {4800, 480, 1215, 375}, QColor(255, 255, 255))->hide();
+  topLabel("go", tr("後手番"), {4800, 480, 1215, 495}, QColor(255, 255, 0))->hide();
 
   board_ = new BoardView(game_, client_);
   connect(board_, &BoardView::pointerClicked, this, &MainWindow::OnPointerClick);
 
   const QFont reach = GothicFont(12, true);
-  auto reachLabel = [&](const char* name, const char* text, const TwipRect& r, QColor fg, int player) {
+  auto reachLabel = [&](const char* name, const QString& text, const TwipRect& r, QColor fg, int player) {
     auto* l = Named(new ImageControl(client_), name, r);
-    l->setText(QString::fromUtf8(text));
+    l->setText(text);
     l->setFont(reach);
     Colour(l, QColor(255, 0, 0), fg);
     l->setCursor(Qt::UpArrowCursor);
     connect(l, &ImageControl::clicked, this, [this, player] { OnReachClick(player); });
     return l;
   };
-  reachLabel("s_rea", "先手　リーチ", {1320, 6240, 1455, 375}, QColor(255, 255, 255), 1);
-  reachLabel("g_rea", "後手　リーチ", {1320, 6720, 1455, 375}, QColor(255, 255, 192), 2);
+  reachLabel("s_rea", tr("先手　リーチ"), {1320, 6240, 1455, 375}, QColor(255, 255, 255), 1);
+  reachLabel("g_rea", tr("後手　リーチ"), {1320, 6720, 1455, 375}, QColor(255, 255, 192), 2);
 
   auto* retry = Named(new QPushButton(QStringLiteral("Retry!"), client_), "retry", {2760, 6120, 1335, 495});
   retry->hide();
@@ -128,7 +128,7 @@ void MainWindow::BuildControls() {
   picture("Img_face", SmallFacePicture(), {240, 5880, 480, 480});
 
   auto* hidebtn =
-      Named(new QPushButton(QStringLiteral("こんなゲームつまんねえ"), client_), "hidebtn", {6840, 6480, 2415, 495});
+      Named(new QPushButton(tr("こんなゲームつまんねえ"), client_), "hidebtn", {6840, 6480, 2415, 495});
   hidebtn->hide();
   connect(hidebtn, &QPushButton::clicked, this, &MainWindow::OnHideBtnClick);
 
@@ -156,57 +156,57 @@ void MainWindow::BuildControls() {
 
 void MainWindow::BuildMenus() {
   QMenuBar* bar = menuBar();
-  auto submenu = [&](const char* name, const char* caption) {
-    QMenu* m = bar->addMenu(QString::fromUtf8(caption));
+  auto submenu = [&](const char* name, const QString& caption) {
+    QMenu* m = bar->addMenu(caption);
     m->setObjectName(QString::fromLatin1(name));
     m->menuAction()->setObjectName(QString::fromLatin1(name));
     return m;
   };
-  auto item = [&](QMenu* m, const char* name, const char* caption, auto slot, QKeySequence keys = {}) {
-    QAction* a = m->addAction(QString::fromUtf8(caption));
+  auto item = [&](QMenu* m, const char* name, const QString& caption, auto slot, QKeySequence keys = {}) {
+    QAction* a = m->addAction(caption);
     a->setObjectName(QString::fromLatin1(name));
     a->setShortcut(keys);
     connect(a, &QAction::triggered, this, slot);
     return a;
   };
-  auto barItem = [&](const char* name, const char* caption, auto slot) {
-    QAction* a = bar->addAction(QString::fromUtf8(caption));
+  auto barItem = [&](const char* name, const QString& caption, auto slot) {
+    QAction* a = bar->addAction(caption);
     a->setObjectName(QString::fromLatin1(name));
     connect(a, &QAction::triggered, this, slot);
     return a;
   };
 
-  QMenu* file = submenu("file", "ファイル  ");
-  item(file, "game", "新規", &MainWindow::NewGameCommand, QKeySequence(Qt::CTRL | Qt::Key_N));
-  item(file, "save", "名前をつけて保存", &MainWindow::OnSaveClick, QKeySequence(Qt::CTRL | Qt::Key_S));
-  item(file, "open", "開く", &MainWindow::OnOpenClick, QKeySequence(Qt::CTRL | Qt::Key_O));
-  item(file, "finish", "終了", &QWidget::close);
+  QMenu* file = submenu("file", tr("ファイル  "));
+  item(file, "game", tr("新規"), &MainWindow::NewGameCommand, QKeySequence(Qt::CTRL | Qt::Key_N));
+  item(file, "save", tr("名前をつけて保存"), &MainWindow::OnSaveClick, QKeySequence(Qt::CTRL | Qt::Key_S));
+  item(file, "open", tr("開く"), &MainWindow::OnOpenClick, QKeySequence(Qt::CTRL | Qt::Key_O));
+  item(file, "finish", tr("終了"), &QWidget::close);
 
-  QMenu* set = submenu("set", "設定  ");
-  QAction* checkR = item(set, "check_r", "リーチの表示", &MainWindow::OnCheckReachClick);
+  QMenu* set = submenu("set", tr("設定  "));
+  QAction* checkR = item(set, "check_r", tr("リーチの表示"), &MainWindow::OnCheckReachClick);
   checkR->setCheckable(true);
   checkR->setChecked(true);
-  item(set, "change", "対戦条件の変更", &MainWindow::ChangeConditionsCommand);
-  item(set, "off", "マークを消す", &MainWindow::OnOffClick);
+  item(set, "change", tr("対戦条件の変更"), &MainWindow::ChangeConditionsCommand);
+  item(set, "off", tr("マークを消す"), &MainWindow::OnOffClick);
 
-  barItem("MnuAdvise", "アドバイス", &MainWindow::OnAdviseClick);
-  barItem("MnuTsumi", "即詰みチェック", &MainWindow::OnTsumiClick);
-  barItem("wait", " 待った  ", &MainWindow::OnWaitClick)->setEnabled(false);
+  barItem("MnuAdvise", tr("アドバイス"), &MainWindow::OnAdviseClick);
+  barItem("MnuTsumi", tr("即詰みチェック"), &MainWindow::OnTsumiClick);
+  barItem("wait", tr(" 待った  "), &MainWindow::OnWaitClick)->setEnabled(false);
 
-  QMenu* view = submenu("MnuView", "表示");
-  item(view, "MnuSizeChabge", "はこサイズ変更", &MainWindow::OnSizeChangeClick);
-  item(view, "MnuRecord", "対戦表", &MainWindow::OnRecordClick);
-  QAction* face = item(view, "MnuFace", "顔", &MainWindow::OnFaceClick);
+  QMenu* view = submenu("MnuView", tr("表示"));
+  item(view, "MnuSizeChabge", tr("はこサイズ変更"), &MainWindow::OnSizeChangeClick);
+  item(view, "MnuRecord", tr("対戦表"), &MainWindow::OnRecordClick);
+  QAction* face = item(view, "MnuFace", tr("顔"), &MainWindow::OnFaceClick);
   face->setCheckable(true);
   face->setChecked(true);
-  QAction* his = item(view, "MnuHis", "棋譜", &MainWindow::OnHistoryToggleClick);
+  QAction* his = item(view, "MnuHis", tr("棋譜"), &MainWindow::OnHistoryToggleClick);
   his->setCheckable(true);
   his->setChecked(true);
 
-  QMenu* help = submenu("help", "ヘルプ  ");
-  item(help, "rule", "ルール", &MainWindow::OnRuleClick, QKeySequence(Qt::Key_F1));
-  item(help, "ver", "バージョン情報", &MainWindow::OnVersionClick);
-  item(help, "mnu_getit", "最新版のダウンロード", &MainWindow::OnGetItClick);
+  QMenu* help = submenu("help", tr("ヘルプ  "));
+  item(help, "rule", tr("ルール"), &MainWindow::OnRuleClick, QKeySequence(Qt::Key_F1));
+  item(help, "ver", tr("バージョン情報"), &MainWindow::OnVersionClick);
+  item(help, "mnu_getit", tr("最新版のダウンロード"), &MainWindow::OnGetItClick);
 }
 
 // ---- Lookups ----

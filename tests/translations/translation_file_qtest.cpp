@@ -151,6 +151,8 @@ class TranslationFileTest : public QObject {
     QVERIFY(dir.isValid());
     const QString fresh = dir.filePath(QStringLiteral("fresh_en.ts"));
     QStringList args = TextSources();
+    // The headers tell lupdate which class (and namespace) a text is in.
+    args << QStringLiteral("-I") << SourceDir();
     args << QStringLiteral(POTORAN_LUPDATE_OPTIONS).split(QLatin1Char('|')) << QStringLiteral("-ts") << fresh;
     QProcess lupdate;
     lupdate.start(QStringLiteral(POTORAN_LUPDATE), args);
@@ -171,6 +173,51 @@ class TranslationFileTest : public QObject {
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the translation (build potoran_lupdate):\n") +
                                            missing.join(QLatin1Char('\n'))));
     QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("no longer in the sources:\n") + stale.join(QLatin1Char('\n'))));
+  }
+
+  // Every string literal with Japanese in it is a text of the translation,
+  // or one of the few that are not texts at all.
+  void noJapaneseTextEscapesTheTranslation() {
+    QString error;
+    QSet<QString> sources;
+    for (const Entry& e : ReadTs(QStringLiteral(POTORAN_TS_FILES), &error)) sources << e.source;
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\""));
+    QStringList escaped;
+    int literals = 0;
+    for (const QString& path : TextSources()) {
+      QFile file(path);
+      QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+      const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+      for (int n = 0; n < lines.size(); ++n) {
+        QString line = lines[n];
+        // A comment starts at // outside a literal; the literals come first.
+        int cut = -1;
+        bool inLiteral = false;
+        for (int i = 0; i + 1 < line.size(); ++i) {
+          if (line[i] == QLatin1Char('\\') && inLiteral) ++i;
+          else if (line[i] == QLatin1Char('"')) inLiteral = !inLiteral;
+          else if (!inLiteral && line[i] == QLatin1Char('/') && line[i + 1] == QLatin1Char('/')) {
+            cut = i;
+            break;
+          }
+        }
+        if (cut >= 0) line.truncate(cut);
+        for (auto it = literal.globalMatch(line); it.hasNext();) {
+          QString text = it.next().captured(1);
+          if (!HasJapanese(text)) continue;
+          ++literals;
+          text.replace(QStringLiteral("\\r"), QStringLiteral("\r")).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+          text.replace(QStringLiteral("\\u3000"), QString(QChar(0x3000)));
+          if (!sources.contains(text) && !kNotTexts.contains(text))
+            escaped << QDir(SourceDir()).relativeFilePath(path) + QLatin1Char(':') + QString::number(n + 1) +
+                           QStringLiteral(": ") + text;
+        }
+      }
+    }
+    QVERIFY(literals > 40);
+    QVERIFY2(escaped.isEmpty(), qPrintable(QStringLiteral("Japanese texts not in the translation:\n") +
+                                           escaped.join(QLatin1Char('\n'))));
   }
 };
 

@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The key windows in both languages: the Japanese texts exactly as designed,
+// the English ones as translated, every control in the same place in both,
+// and every English text within the room its control has (or no wider than
+// the Japanese one there).
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include "core/random_source.h"
+#include "core/version.h"
+#include "dialogs/new_game_dialog.h"
+#include "dialogs/version_window.h"
+#include "face/face_window.h"
+#include "stats/results_window.h"
+#include "ui/language.h"
+#include "ui/main_window.h"
+#include "ui/platform.h"
+
+using namespace potoran;
+using namespace potoran::ui;
+
+namespace {
+
+// One control as the player sees it: its text, its place, the width its text
+// needs and the width it has.
+struct Shown {
+  QString text;
+  QRect place;
+  int needed = 0;
+  int room = 0;
+};
+using Controls = QMap<QString, Shown>;
+
+int Widest(const QFontMetrics& m, const QString& text) {
+  int w = 0;
+  for (const QString& line : text.split(QLatin1Char('\n'))) w = std::max(w, m.horizontalAdvance(line));
+  return w;
+}
+
+// Every named label, button, check box, option and frame below root, keyed by
+// "window/name"; the window's own title as "window/title".
+void Collect(const QString& window, QWidget* root, Controls& out) {
+  out[window + QStringLiteral("/title")] = {root->windowTitle(), {}, 0, 0};
+  for (QWidget* w : root->findChildren<QWidget*>()) {
+    if (w->objectName().isEmpty()) continue;
+    const QString key = window + QLatin1Char('/') + w->objectName();
+    const QFontMetrics m(w->font());
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+      if (!l->pixmap().isNull()) continue;
+      out[key] = {l->text(), l->geometry(), Widest(m, l->text()), l->width()};
+    } else if (auto* b = qobject_cast<QRadioButton*>(w)) {
+      const QStyle* s = b->style();
+      const int indicator =
+          s->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) + s->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+      out[key] = {b->text(), b->geometry(), indicator + m.horizontalAdvance(b->text()), b->width()};
+    } else if (auto* b = qobject_cast<QCheckBox*>(w)) {
+      const QStyle* s = b->style();
+      const int indicator = s->pixelMetric(QStyle::PM_IndicatorWidth) + s->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+      out[key] = {b->text(), b->geometry(), indicator + m.horizontalAdvance(b->text()), b->width()};
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+      const int margin = 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin);
+      out[key] = {b->text(), b->geometry(), margin + m.horizontalAdvance(b->text()), b->width()};
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+      out[key] = {g->title(), g->geometry(), m.horizontalAdvance(g->title()) + 16, g->width()};
+    }
+  }
+}
+
+// The key windows, made anew in the language in force: the main window in a
+// game of a human against 強, with its menus and status line; the new-game
+// dialog; the results window; the version window; the face window's greeting
+// and each of its words.
+Controls KeyWindows() {
+  Controls out;
+  MainWindow main;
+  ListRandom keep({0.9f});
+  main.game().SetRandom(&keep);
+  main.game().sente = kHuman;
+  main.game().gote = kStrong;
+  main.game().StartGame();
+  Collect(QStringLiteral("main"), &main, out);
+  for (QAction* a : main.findChildren<QAction*>())
+    if (!a->objectName().isEmpty()) out[QStringLiteral("menu/") + a->objectName()] = {a->text(), {}, 0, 0};
+  const QMenuBar* bar = main.menuBar();
+  out[QStringLiteral("menu/bar")] = {QString(), {}, bar->sizeHint().width(), main.width()};
+
+  NewGameDialog dialog(main.game(), [] {});
+  Collect(QStringLiteral("dialog"), &dialog, out);
+
+  Results results;
+  results.winNum3 = 2;
+  results.lostNum3 = 1;
+  ResultsWindow record(results);
+  Collect(QStringLiteral("results"), &record, out);
+
+  VersionWindow version;
+  Collect(QStringLiteral("version"), &version, out);
+
+  FaceWindow::SetNameSource([] { return std::optional<std::string>("taro"); });
+  ListRandom draws({0.5f, 0.5f});
+  Game faceGame(nullptr, &draws);
+  faceGame.sente = kHuman;
+  faceGame.gote = kStrong;
+  FaceWindow face(faceGame);
+  Collect(QStringLiteral("face"), &face, out);
+  QLabel* words = face.label("Label3");
+  for (int id : {kFaceGreeting, kFaceComputerWon, kFaceComputerLost, kFaceHesitation, kFaceSurprise,
+                 kFaceConfidence, kFaceComputerReach, kFaceLongThinking}) {
+    face.FaceCtrl(id);
+    out[QStringLiteral("words/") + QString::number(id)] = {
+        words->text(), words->geometry(), Widest(QFontMetrics(words->font()), words->text()), words->width()};
+  }
+  FaceWindow::SetNameSource(nullptr);
+  return out;
+}
+
+struct Expected {
+  const char* key;
+  const char* japanese;
+  const char* english;
+};
+
+// A few texts of each window; the version comes from the build.
+const Expected kTexts[] = {
+    {"main/title", "ぽとらん", "Potoran"},
+    {"main/Label2", "第", "#"},
+    {"main/Label1", "手目", " "},
+    {"main/sen", "先手番", "1st"},
+    {"main/go", "後手番", "2nd"},
+    {"main/s_rea", "先手\u3000リーチ", "1st: reach"},
+    {"main/g_rea", "後手\u3000リーチ", "2nd: reach"},
+    {"main/retry", "Retry!", "Retry!"},
+    {"main/hidebtn", "こんなゲームつまんねえ", "This game is boring"},
+    {"main/Lbl_Sbar", "       先手: 人間    後手: 強", "       First: Human    Second: Strong"},
+    {"menu/file", "ファイル  ", "File  "},
+    {"menu/game", "新規", "New"},
+    {"menu/save", "名前をつけて保存", "Save as"},
+    {"menu/check_r", "リーチの表示", "Show reach"},
+    {"menu/change", "対戦条件の変更", "Change settings"},
+    {"menu/MnuTsumi", "即詰みチェック", "Forced win check"},
+    {"menu/wait", " 待った  ", " Undo  "},
+    {"menu/MnuHis", "棋譜", "Move list"},
+    {"menu/help", "ヘルプ  ", "Help  "},
+    {"menu/mnu_getit", "最新版のダウンロード", "Download the latest version"},
+    {"dialog/title", "新規ゲーム", "New game"},
+    {"dialog/Frame1", "先手", "First move"},
+    {"dialog/sen_rnd", "ランダム", "Random"},
+    {"dialog/sen_1", "第一プレイヤー", "Player one"},
+    {"dialog/Frame3", "第二プレイヤー", "Player two"},
+    {"dialog/hito1", "人", "Human"},
+    {"dialog/com2", "中", "Medium"},
+    {"dialog/coms2", "強", "Strong"},
+    {"dialog/Check1", "リーチの表示", "Show reach"},
+    {"dialog/chk_split", "間隔を空ける", "Leave gaps"},
+    {"dialog/ok", "ok", "ok"},
+    {"dialog/cancel", "キャンセル", "Cancel"},
+    {"results/title", "勝敗表", "Results"},
+    {"results/LblTytle0", "レベル", "Level"},
+    {"results/LblTytle3", "勝率 %", "Win %"},
+    {"results/LblLV0", "強", "Strong"},
+    {"results/LblLV1", "中", "Med."},
+    {"results/LblRate0", "66.6", "66.6"},
+    {"results/LblWrecord", "連勝記録", "Win run"},
+    {"results/Label1", "現在", "Now"},
+    {"results/LblNow", " 0連敗", " 0 lost"},
+    {"version/Label1", "ぽとらん", "Potoran"},
+    {"face/title", "ぽとらん", "Potoran"},
+    {"words/5", "オ願イシマス\n \u3000先手 … taro\n \u3000後手 … 強\n", "Let's play!\n   First … taro\n   Second … Strong\n"},
+    {"words/1", "キュウ！", "Eek!"},
+    {"words/3", "ムムム...\nそうきたか", "Hmm hmm...\nSo that is your move"},
+    {"words/6", "リーチ！", "Reach!"},
+    {"words/7", "長考中...", "Thinking hard..."},
+};
+
+}  // namespace
+
+class WindowTextsTest : public QObject {
+  Q_OBJECT
+
+  Controls japanese_, english_;
+
+ private slots:
+  void initTestCase() {
+    QApplication::setFont(GothicFont(9));
+    QVERIFY(InstallLanguage(Language::kJapanese));
+    japanese_ = KeyWindows();
+    QVERIFY(InstallLanguage(Language::kEnglish, QStringLiteral(POTORAN_TRANSLATIONS_DIR)));
+    english_ = KeyWindows();
+    InstallLanguage(Language::kJapanese);
+  }
+
+  void textsInBothLanguages() {
+    for (const Expected& e : kTexts) {
+      const QString key = QString::fromLatin1(e.key);
+      QVERIFY2(japanese_.contains(key), e.key);
+      QCOMPARE(japanese_[key].text, QString::fromUtf8(e.japanese));
+      QCOMPARE(english_[key].text, QString::fromUtf8(e.english));
+    }
+    const QString version = QStringLiteral("ver" POTORAN_VERSION_TEXT);
+    QCOMPARE(japanese_[QStringLiteral("version/title")].text, QStringLiteral("ぽとらん   ") + version);
+    QCOMPARE(english_[QStringLiteral("version/title")].text, QStringLiteral("Potoran   ") + version);
+  }
+
+  // No Japanese is left in the English windows, apart from the face's
+  // drawings and the maker's name, which is a build setting.
+  void theEnglishWindowsHoldNoJapaneseText() {
+    const QStringList drawings = {QStringLiteral("face/Lbl_eye2"), QStringLiteral("face/Lbl_eye"),
+                                  QStringLiteral("face/Lbl_Kchi"), QStringLiteral("version/Label3")};
+    for (auto it = english_.cbegin(); it != english_.cend(); ++it) {
+      if (drawings.contains(it.key())) continue;
+      for (const QChar c : it->text) {
+        const char16_t u = c.unicode();
+        const bool japanese = (u >= 0x3000 && u <= 0x30ff) || (u >= 0x4e00 && u <= 0x9fff) || (u >= 0xff00 && u <= 0xffef);
+        QVERIFY2(!japanese, qPrintable(it.key() + QStringLiteral(": ") + it->text));
+      }
+    }
+  }
+
+  void everyControlKeepsItsPlace() {
+    QCOMPARE(english_.keys(), japanese_.keys());
+    for (auto it = japanese_.cbegin(); it != japanese_.cend(); ++it)
+      QVERIFY2(english_[it.key()].place == it->place, qPrintable(it.key()));
+  }
+
+  // Fits where the Japanese does: within the control, or no wider than the
+  // Japanese text in the same control.
+  void everyEnglishTextFits() {
+    QStringList tooWide;
+    for (auto it = english_.cbegin(); it != english_.cend(); ++it) {
+      const int allowed = std::max(it->room, japanese_[it.key()].needed);
+      if (it->needed > allowed)
+        tooWide << QStringLiteral("%1 \"%2\": %3 px, room %4 px").arg(it.key(), it->text).arg(it->needed).arg(allowed);
+    }
+    QVERIFY2(tooWide.isEmpty(), qPrintable(tooWide.join(QLatin1Char('\n'))));
+  }
+
+  // "第", the number and "手目" read as one: the number's label lies over the
+  // inner ends of the two word labels, so each word must stay clear of it.
+  void theMoveNumberWordsStayClearOfTheNumber() {
+    for (const Controls* c : {&japanese_, &english_}) {
+      const Shown& before = (*c)[QStringLiteral("main/Label2")];
+      const Shown& number = (*c)[QStringLiteral("main/TE")];
+      const Shown& after = (*c)[QStringLiteral("main/Label1")];
+      QVERIFY2(before.place.left() + before.needed <= number.place.left(), qPrintable(before.text));
+      QVERIFY2(after.place.right() - after.needed >= number.place.right(), qPrintable(after.text));
+    }
+  }
+};
+
+QTEST_MAIN(WindowTextsTest)
+#include "window_texts_qtest.moc"
