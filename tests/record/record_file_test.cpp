@@ -306,16 +306,18 @@ TEST_F(RecordFileTest, SavingOverALinkReplacesTheFileItPointsTo) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
-TEST_F(RecordFileTest, FoldersFifosAndDevicesAreRefusedAtOnce) {
-  const fs::path fifo = dir / "fifo.pto";
+TEST_F(RecordFileTest, FoldersFifosDevicesAndLinkLoopsAreRefusedAtOnceInJapanese) {
+  const fs::path fifo = dir / "fifo.pto", loop = dir / "loop.pto";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_symlink("loop.pto", loop);
   struct Case {
     std::string path;
     const char* problem;
   };
   for (const Case& c : {Case{fifo.string(), "を開けません（通常のファイルではありません）"},
                         Case{"/dev/null", "を開けません（通常のファイルではありません）"},
-                        Case{dir.string(), "を開けません（フォルダーです）"}}) {
+                        Case{dir.string(), "を開けません（フォルダーです）"},
+                        Case{loop.string(), "を開けません（シンボリックリンクが循環しています）"}}) {
     RecordingHooks hooks;
     Game game(&hooks);
     PlayMoves(game, {0, 1});
