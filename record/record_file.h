@@ -47,8 +47,9 @@ struct RecordCheck {
 RecordCheck ParseRecord(std::string_view text, bool splitable);
 
 // Sets the game's gap mode to the record's, resets the game to the record's
-// seats (no opening box, no exchange of the seats) and replays its moves. While the game is still in play afterwards, the undo
-// command is enabled and the pointers are shown.
+// seats (no opening box, no exchange of the seats) and replays its moves.
+// While the game is still in play afterwards, the undo command is enabled and
+// the pointers are shown.
 void ReplayRecord(Game& game, const Record& record);
 
 // Replaces the file at path with the record of the game, through a temporary
