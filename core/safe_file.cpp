@@ -12,14 +12,14 @@
 
 namespace potoran {
 
-namespace {
-
 std::string DirectoryOf(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
 }
+
+namespace {
 
 // Closes a descriptor on every way out.
 struct Descriptor {

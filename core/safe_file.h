@@ -38,6 +38,9 @@ std::string FileFaultText(const FileText& read);
 // A Japanese phrase for a system error number ("ファイルがありません").
 std::string SystemErrorText(int err);
 
+// The folder of a file's path: "." for a bare name.
+std::string DirectoryOf(const std::string& path);
+
 // The file path names once its symbolic links are followed: the path itself
 // when it is not a link (or does not exist). A chain of links that does not
 // end gives the last name reached and sets err to ELOOP.
