@@ -5,14 +5,18 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <QAction>
+
 #include "dialogs/new_game_dialog.h"
+#include "ui/language.h"
+#include "ui/main_window.h"
 
 using namespace potoran;
 
 namespace {
 
-QString HelpPage() {
-  QFile f(QStringLiteral(POTORAN_SOURCE_DIR "/help/help.htm"));
+QString HelpPage(const char* name = "help.htm") {
+  QFile f(QStringLiteral(POTORAN_SOURCE_DIR "/help/") + QString::fromLatin1(name));
   if (!f.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(f.readAll());
 }
@@ -95,6 +99,32 @@ class HelpPageTest : public QObject {
     // there are none.
     QVERIFY(page.contains(QStringLiteral("引き分けで終わり")));
     QVERIFY(!page.contains(QStringLiteral("引き分けはありません")));
+  }
+
+  // The English page shows the same example and names the settings and
+  // every menu command as the English game does.
+  void theEnglishPageAgreesWithTheEnglishGame() {
+    const QString page = HelpPage("help.en.htm");
+    QVERIFY(!page.isEmpty());
+    QCOMPARE(ExampleBoard(page), ExampleBoard(HelpPage()));
+    QVERIFY(ui::InstallLanguage(ui::Language::kEnglish, QStringLiteral(POTORAN_TRANSLATIONS_DIR)));
+    {
+      ui::MainWindow w;
+      ui::NewGameDialog dlg(w.game(), nullptr);
+      const QString gap = dlg.chkSplit()->text();
+      QVERIFY(page.contains(QStringLiteral("<h3>") + gap + QStringLiteral("</h3>")));
+      for (QAbstractButton* b : {static_cast<QAbstractButton*>(dlg.senRnd()), static_cast<QAbstractButton*>(dlg.chkSplit())})
+        QVERIFY2(page.contains(QLatin1Char('"') + b->text() + QLatin1Char('"')), qPrintable(b->text()));
+      for (QAction* a : w.findChildren<QAction*>()) {
+        if (a->objectName().isEmpty() || a->text().isEmpty()) continue;
+        QVERIFY2(page.contains(a->text().trimmed()), qPrintable(a->text()));
+      }
+      for (const char* label : {"s_rea", "g_rea"})
+        QVERIFY2(page.contains(w.image(label)->text()), label);
+    }
+    ui::InstallLanguage(ui::Language::kJapanese);
+    QVERIFY(page.contains(QStringLiteral("ends in a draw")));
+    QVERIFY(!page.contains(QStringLiteral("There is no draw")));
   }
 };
 
