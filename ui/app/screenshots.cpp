@@ -1,15 +1,23 @@
 // Takes the pictures of docs/screenshots: the start dialog, a game in
-// progress, the keyboard focus, the small boxes and a won game. Run it on a
-// real screen or under xvfb-run; the pictures go to the folder given as the
-// first argument.
+// progress, the keyboard focus, the small boxes and a won game, and with
+// --all also the message of the win, the results, version and face windows.
+// Run it on a real screen or under xvfb-run; the pictures go to the folder
+// given as the first argument. The windows speak the desktop's language, so
+// LANG=en_US.UTF-8 takes the English pictures (docs/screenshots/en).
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QTimer>
 #include <cstdio>
 
+#include <QMessageBox>
+
 #include "core/turn_driver.h"
+#include "dialogs/version_window.h"
+#include "face/face_window.h"
+#include "stats/results_window.h"
 #include "ui/application_setup.h"
+#include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
 
@@ -31,13 +39,22 @@ void Settle() {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  potoran::ui::SetUpApplication();
+  potoran::ui::SetUpApplication(potoran::ui::SystemLanguage());
   app.setQuitOnLastWindowClosed(false);
   const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+  const bool all = argc > 2 && QByteArray(argv[2]) == "--all";
   QDir().mkpath(dir);
 
   QStringList messages;
-  potoran::ui::SetMessageSink([&](QWidget*, const QString& text, const QString&) { messages << text; });
+  potoran::ui::SetMessageSink([&](QWidget* parent, const QString& text, const QString& title) {
+    messages << text;
+    if (!all || messages.size() > 1) return;
+    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? parent->windowTitle() : title, text, QMessageBox::Ok,
+                    parent);
+    box.show();
+    Settle();
+    Save(&box, dir, "win-message.png");
+  });
 
   MainWindow window;
   potoran::ListRandom fixed({0.9f});  // never exchange the seats
@@ -84,6 +101,38 @@ int main(int argc, char** argv) {
     Settle();
   }
   Save(&window, dir, "won-game.png");
+
+  if (all) {
+    potoran::Results results;
+    results.winNum1 = 5;
+    results.lostNum1 = 1;
+    results.winNum3 = 2;
+    results.lostNum3 = 7;
+    results.rWin = 4;
+    results.rLost = 3;
+    results.NowNum = 2;
+    potoran::ui::ResultsWindow record(results);
+    record.show();
+    Settle();
+    Save(&record, dir, "results-window.png");
+
+    potoran::ui::VersionWindow version;
+    version.show();
+    Settle();
+    Save(&version, dir, "version-window.png");
+
+    potoran::ui::FaceWindow::SetNameSource([] { return std::optional<std::string>("taro"); });
+    potoran::ListRandom draws({0.5f});
+    potoran::Game seats(nullptr, &draws);
+    seats.gote = potoran::kStrong;
+    potoran::ui::FaceWindow face(seats);
+    face.show();
+    for (int id : {potoran::kFaceGreeting, potoran::kFaceSurprise}) {
+      face.FaceCtrl(id);
+      Settle();
+      Save(&face, dir, id == potoran::kFaceGreeting ? "face-greeting.png" : "face-surprise.png");
+    }
+  }
   std::printf("%s\n", qPrintable(messages.join(QLatin1Char(' '))));
   return 0;
 }
