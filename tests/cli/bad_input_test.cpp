@@ -3,6 +3,7 @@
 // one line of its own on stderr; and --version.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "core/version.h"
@@ -18,6 +19,8 @@ struct BadInput {
   const char* args;
   const char* says;  // part of the line on stderr
 };
+
+void PrintTo(const BadInput& input, std::ostream* os) { *os << input.args; }
 
 class BadInputTest : public ::testing::TestWithParam<BadInput> {};
 
@@ -52,7 +55,7 @@ TEST(Version, PrintsTheProjectVersionAsTheGameDoes) {
   EXPECT_TRUE(run.err.empty()) << run.err;
 }
 
-TEST(Version, AGameStillInPlayIsAnsweredAsBefore) {
+TEST(FinishedGame, APositionStillInPlayIsAnsweredAsBefore) {
   // The check of a finished game leaves every playable position alone.
   EXPECT_EQ(RunCli("choose --level weak --moves 0,0,1,1,2,2").status, 0);
   EXPECT_EQ(RunCli("check --moves 0,0,1,1,2,2").status, 0);

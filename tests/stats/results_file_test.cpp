@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <ostream>
 #include <set>
 
 #include "stats/stats_file.h"
@@ -91,6 +92,8 @@ struct Broken {
   const char* name;
   std::string text;
 };
+
+void PrintTo(const Broken& broken, std::ostream* os) { *os << broken.name; }
 
 class BrokenResultsFileTest : public ResultsFileTest, public ::testing::WithParamInterface<Broken> {};
 
