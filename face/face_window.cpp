@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "face/login_name.h"
+#include "ui/accessibility.h"
 #include "ui/pictures.h"
 #include "ui/platform.h"
 
@@ -80,6 +81,8 @@ FaceWindow::FaceWindow(Game& game, QWidget* parent)
   eye_ = MakeLabel(this, "Lbl_eye", "'    '", {120, 480, 1095, 255}, Qt::AlignHCenter | Qt::AlignTop);
   eye_->setFont(small);
   mouth_ = MakeLabel(this, "Lbl_Kchi", "└─┘", {120, 960, 1095, 255}, Qt::AlignHCenter | Qt::AlignTop);
+  // A screen reader reads the words; the face's strokes say nothing aloud.
+  for (QLabel* stroke : {brow_, eye_, mouth_}) ReadAsPartOf(stroke, this);
   words3_ = new BalloonWords(this);
   words3_->setObjectName(QStringLiteral("Label3"));
   words3_->setAttribute(Qt::WA_TranslucentBackground, true);
@@ -89,7 +92,8 @@ FaceWindow::FaceWindow(Game& game, QWidget* parent)
   btnRt_ = new QPushButton(QStringLiteral("Retry!"), this);
   btnRt_->setObjectName(QStringLiteral("Btn_rt"));
   SetTwipGeometry(btnRt_, {3480, 600, 735, 255});
-  btnRt_->setFocusPolicy(Qt::NoFocus);
+  btnRt_->setFocusPolicy(Qt::TabFocus);
+  btnRt_->setAutoDefault(true);  // Enter presses it, as Space does
   btnRt_->hide();
   connect(btnRt_, &QPushButton::clicked, this, &FaceWindow::retryClicked);
 
@@ -111,6 +115,7 @@ void FaceWindow::Words(const QString& text) {
   QString shown = text;
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   words3_->setText(shown);
+  setAccessibleDescription(shown);
 }
 
 void FaceWindow::ShowNow() {

@@ -1,5 +1,6 @@
 #include "ui/board_view.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -58,6 +59,19 @@ bool IsBoardKey(int key) {
   }
 }
 
+// A pointer reads as the button of its column.
+void NamePointer(ImageControl* pointer, int col) {
+  pointer->setAccessibleName(BoardView::tr("列 %1").arg(col));
+  pointer->setAccessibleDescription(BoardView::tr("この列にはこを落とす"));
+}
+
+// Controls that Space and Enter press, when they have the focus.
+bool PressedByKeys(const QWidget* w) {
+  return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const ImageControl*>(w);
+}
+
+bool IsPressKey(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
+
 bool InMenuBar(const QWidget* w) {
   for (; w; w = w->parentWidget())
     if (qobject_cast<const QMenuBar*>(w)) return true;
@@ -77,6 +91,7 @@ BoardView::BoardView(Game& game, QWidget* container) : QObject(container), game_
 
   view_ = new RetainedSurface(kBoardBackground, picture1_);
   view_->setObjectName(QStringLiteral("view"));
+  view_->setAccessibleName(tr("盤"));
   SetTwipGeometry(view_, {-4200, 120, 20880, 8010});
   view_->SetScale(kLargeBoxes.x1, kLargeBoxes.y1, kLargeBoxes.x2, kLargeBoxes.y2);
   view_->Clear();
@@ -85,6 +100,7 @@ BoardView::BoardView(Game& game, QWidget* container) : QObject(container), game_
   designed->setObjectName(QStringLiteral("pointer"));
   designed->setIndex(100);
   designed->setPixmap(PointerPicture());
+  NamePointer(designed, 0);
   SetTwipGeometry(designed, {0, 0, 360, 345});
   designed->hide();
   pointers_ = new ImageControlArray(designed, this);
@@ -93,6 +109,7 @@ BoardView::BoardView(Game& game, QWidget* container) : QObject(container), game_
 
   vscr_ = new QScrollBar(Qt::Vertical, container);
   vscr_->setObjectName(QStringLiteral("VScr"));
+  vscr_->setAccessibleName(tr("盤を上下に動かす"));
   vscr_->setRange(0, 26);
   vscr_->setSingleStep(5);
   vscr_->setPageStep(5);
@@ -103,6 +120,7 @@ BoardView::BoardView(Game& game, QWidget* container) : QObject(container), game_
 
   hscr_ = new QScrollBar(Qt::Horizontal, container);
   hscr_->setObjectName(QStringLiteral("HScr"));
+  hscr_->setAccessibleName(tr("盤を左右に動かす"));
   hscr_->setRange(-100, 300);
   hscr_->setSingleStep(5);
   hscr_->setPageStep(30);
@@ -194,7 +212,7 @@ void BoardView::ClearView() {
 
 void BoardView::RefreshView() { view_->Refresh(); }
 
-void BoardView::CreatePointer(int col) { pointers_->Create(col + 100); }
+void BoardView::CreatePointer(int col) { NamePointer(pointers_->Create(col + 100), col); }
 
 void BoardView::DestroyPointer(int col) {
   if (col == 0) return;
@@ -262,6 +280,7 @@ void BoardView::UpdateKeyFocus() {
       }
     }
   }
+  UpdateDescription();
   if (!KeysPlay()) {
     outline_->hide();
     return;
@@ -270,6 +289,21 @@ void BoardView::UpdateKeyFocus() {
   outline_->lower();
   outline_->show();
   outline_->update();
+}
+
+void BoardView::UpdateDescription() {
+  QString d = tr("第 %1 手目").arg(game_.moveNo);
+  if (game_.inPlay) d += game_.SideToMove() == 1 ? tr("、先手番") : tr("、後手番");
+  else d += tr("、対局は終わりました");
+  // In play the last move is the one before moveNo; after the end (and in
+  // review) moveNo is the last move shown.
+  const int last = game_.inPlay ? game_.moveNo - 1 : game_.moveNo;
+  // Its box is the top one of its column: nothing after it is on the board.
+  if (last >= 1 && last <= kMaxMoves) {
+    const int col = game_.moveCols[last];
+    d += tr("、最後の手は 列 %1 の高さ %2").arg(col).arg(game_.StackHeight(col) - 1);
+  }
+  if (view_->accessibleDescription() != d) view_->setAccessibleDescription(d);
 }
 
 bool BoardView::HandleKey(int key, bool autoRepeat) {
@@ -314,6 +348,9 @@ bool BoardView::eventFilter(QObject* watched, QEvent* event) {
   // Outside a game the window's controls (the move list, Retry!) have their
   // keys as usual.
   if (!game_.inPlay || !IsBoardKey(key->key())) return false;
+  // A focused button or picture takes Space and Enter itself; the arrows
+  // still move the board's focus.
+  if (IsPressKey(key->key()) && PressedByKeys(w)) return false;
   event->accept();
   if (type == QEvent::KeyPress) HandleKey(key->key(), key->isAutoRepeat());
   return true;

@@ -82,6 +82,9 @@ class BoardView : public QObject {
   // hides the outline. The view runs it after every change of the pointers;
   // the main window runs it when the side to move changes.
   void UpdateKeyFocus();
+  // The board picture's description for a screen reader: move number, side
+  // to move, last move. Kept up to date with the pointers and the move number.
+  void UpdateDescription();
   // One key press (Qt::Key_*). Returns whether the key is one of the board's.
   bool HandleKey(int key, bool autoRepeat = false);
 

@@ -10,6 +10,7 @@
 #include "core/turn_driver.h"
 #include "dialogs/new_game_dialog.h"
 #include "players/advice.h"
+#include "ui/accessibility.h"
 #include "ui/pictures.h"
 
 namespace potoran::ui {
@@ -19,6 +20,9 @@ namespace {
 const QColor kDarkTeal(0, 64, 64);
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The move number as the three labels at the top read together.
+QString MoveNumberText(int n) { return MainWindow::tr("第 %1 手目").arg(n); }
 
 // Shows or hides a control and paints the change at once, also from inside a
 // running event.
@@ -89,8 +93,12 @@ void MainWindow::BuildControls() {
   // "第 1 手目".
   topLabel("Label2", tr("第"), {1440, 480, 495, 495}, QColor(128, 255, 255));
   topLabel("Label1", tr("手目"), {2520, 480, 975, 495}, QColor(128, 255, 255), Qt::AlignRight);
-  topLabel("TE", QStringLiteral("1"), {1440 + 360, 480, (2520 + 975 - 2 * 360) - (1440 + 360), 495}, QColor(128, 255, 255),
-           Qt::AlignHCenter);
+  QLabel* te = topLabel("TE", QStringLiteral("1"), {1440 + 360, 480, (2520 + 975 - 2 * 360) - (1440 + 360), 495},
+                        QColor(128, 255, 255), Qt::AlignHCenter);
+  // A screen reader reads the three as one, "第 1 手目", from the number.
+  ReadAsPartOf(label("Label2"), te);
+  ReadAsPartOf(label("Label1"), te);
+  te->setAccessibleName(MoveNumberText(1));
   topLabel("sen", tr("先手番"), {4800, 480, 1215, 375}, QColor(255, 255, 255))->hide();
   topLabel("go", tr("後手番"), {4800, 480, 1215, 495}, QColor(255, 255, 0))->hide();
 
@@ -104,6 +112,7 @@ void MainWindow::BuildControls() {
     l->setFont(reach);
     Colour(l, QColor(255, 0, 0), fg);
     l->setCursor(Qt::UpArrowCursor);
+    l->setFocusPolicy(Qt::TabFocus);
     connect(l, &ImageControl::clicked, this, [this, player] { OnReachClick(player); });
     return l;
   };
@@ -111,24 +120,30 @@ void MainWindow::BuildControls() {
   reachLabel("g_rea", tr("後手　リーチ"), {1320, 6720, 1455, 375}, QColor(255, 255, 192), 2);
 
   auto* retry = Named(new QPushButton(QStringLiteral("Retry!"), client_), "retry", {2760, 6120, 1335, 495});
+  retry->setAutoDefault(true);  // Enter presses it, as Space does
   retry->hide();
   connect(retry, &QPushButton::clicked, this, &MainWindow::OnRetryClick);
 
-  auto picture = [&](const char* name, const QPixmap& pm, const TwipRect& r) {
+  // The pictures that act as buttons: Tab reaches them (a click does not
+  // take the focus from the board), Space or Enter presses them.
+  auto picture = [&](const char* name, const QPixmap& pm, const TwipRect& r, const QString& spoken) {
     auto* i = Named(new ImageControl(client_), name, r);
     i->setPixmap(pm);
+    i->setFocusPolicy(Qt::TabFocus);
+    i->setAccessibleName(spoken);
     i->hide();
     return i;
   };
-  connect(picture("img_ply", PlayPicture(), {2760, 6240, 360, 330}), &ImageControl::clicked, this,
-          &MainWindow::OnPlayClick);
-  auto* stop = picture("img_stop", StopPicture(), {2760, 6240, 360, 330});
+  connect(picture("img_ply", PlayPicture(), {2760, 6240, 360, 330}, tr("コンピュータ同士の対局を進める")),
+          &ImageControl::clicked, this, &MainWindow::OnPlayClick);
+  auto* stop = picture("img_stop", StopPicture(), {2760, 6240, 360, 330}, tr("コンピュータ同士の対局を止める"));
   stop->setCursor(Qt::ArrowCursor);
   connect(stop, &ImageControl::clicked, this, &MainWindow::OnStopClick);
-  picture("Img_face", SmallFacePicture(), {240, 5880, 480, 480});
+  picture("Img_face", SmallFacePicture(), {240, 5880, 480, 480}, tr("顔の窓を出す"));
 
   auto* hidebtn =
       Named(new QPushButton(tr("こんなゲームつまんねえ"), client_), "hidebtn", {6840, 6480, 2415, 495});
+  hidebtn->setAutoDefault(true);
   hidebtn->hide();
   connect(hidebtn, &QPushButton::clicked, this, &MainWindow::OnHideBtnClick);
 
@@ -137,21 +152,28 @@ void MainWindow::BuildControls() {
   // The move list frame and its controls.
   frameHis_ = Named(new QFrame(client_), "FrameHis", {8160, 720, 1815, 5655});
   Colour(frameHis_, client_->palette().color(QPalette::Window), client_->palette().color(QPalette::WindowText));
-  auto histButton = [&](const char* name, const char* text, const TwipRect& r, Command c) {
+  auto histButton = [&](const char* name, const char* text, const TwipRect& r, Command c, const QString& spoken) {
     auto* b = Named(new QPushButton(QString::fromLatin1(text), frameHis_), name, r);
+    b->setAccessibleName(spoken);
+    b->setAutoDefault(true);
     connect(b, &QPushButton::clicked, this, [this, c] { Run(c); });
   };
-  histButton("His1st", "<<", {120, 240, 375, 255}, Command::HistoryFirst);
-  histButton("HisBack", "<", {480, 240, 375, 255}, Command::HistoryBack);
-  histButton("HisNext", ">", {840, 240, 375, 255}, Command::HistoryNext);
-  histButton("HisEnd", ">>", {1200, 240, 375, 255}, Command::HistoryEnd);
+  histButton("His1st", "<<", {120, 240, 375, 255}, Command::HistoryFirst, tr("最初の局面へ"));
+  histButton("HisBack", "<", {480, 240, 375, 255}, Command::HistoryBack, tr("一手戻す"));
+  histButton("HisNext", ">", {840, 240, 375, 255}, Command::HistoryNext, tr("一手進める"));
+  histButton("HisEnd", ">>", {1200, 240, 375, 255}, Command::HistoryEnd, tr("最後の局面へ"));
   lstHis_ = Named(new QListWidget(frameHis_), "LstHis", {120, 600, 1455, 4740});
+  lstHis_->setAccessibleName(tr("棋譜"));
   lstHis_->setSelectionMode(QAbstractItemView::SingleSelection);
   lstHis_->setSortingEnabled(false);
   // Only the user's choice of a line navigates, never a selection set by the
-  // program.
+  // program: a click, Enter, or the arrow keys while the list has the focus
+  // (the list changes its current line itself when lines are removed).
   connect(lstHis_, &QListWidget::itemClicked, this, [this] { Run(Command::HistorySelect); });
   connect(lstHis_, &QListWidget::itemActivated, this, [this] { Run(Command::HistorySelect); });
+  connect(lstHis_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0 && lstHis_->hasFocus() && frameHis_->isEnabled()) Run(Command::HistorySelect);
+  });
 }
 
 void MainWindow::BuildMenus() {
@@ -180,7 +202,7 @@ void MainWindow::BuildMenus() {
   item(file, "game", tr("新規"), &MainWindow::NewGameCommand, QKeySequence(Qt::CTRL | Qt::Key_N));
   item(file, "save", tr("名前をつけて保存"), &MainWindow::OnSaveClick, QKeySequence(Qt::CTRL | Qt::Key_S));
   item(file, "open", tr("開く"), &MainWindow::OnOpenClick, QKeySequence(Qt::CTRL | Qt::Key_O));
-  item(file, "finish", tr("終了"), &QWidget::close);
+  item(file, "finish", tr("終了"), &QWidget::close, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   QMenu* set = submenu("set", tr("設定  "));
   QAction* checkR = item(set, "check_r", tr("リーチの表示"), &MainWindow::OnCheckReachClick);
@@ -191,7 +213,9 @@ void MainWindow::BuildMenus() {
 
   barItem("MnuAdvise", tr("アドバイス"), &MainWindow::OnAdviseClick);
   barItem("MnuTsumi", tr("即詰みチェック"), &MainWindow::OnTsumiClick);
-  barItem("wait", tr(" 待った  "), &MainWindow::OnWaitClick)->setEnabled(false);
+  QAction* wait = barItem("wait", tr(" 待った  "), &MainWindow::OnWaitClick);
+  wait->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  wait->setEnabled(false);
 
   QMenu* view = submenu("MnuView", tr("表示"));
   item(view, "MnuSizeChabge", tr("はこサイズ変更"), &MainWindow::OnSizeChangeClick);
@@ -481,6 +505,8 @@ void MainWindow::OnTsumiClick() {
 void MainWindow::SetMoveNumber(int n) {
   QLabel* te = label("TE");
   te->setText(QString::number(n));
+  te->setAccessibleName(MoveNumberText(n));
+  board_->UpdateDescription();
   if (te->isVisible()) te->repaint();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/platform.h"
 
+#include "ui/accessibility.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -7,7 +9,10 @@
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
@@ -219,7 +224,28 @@ void RetainedSurface::mouseReleaseEvent(QMouseEvent* e) {
 
 // ---- Image controls ----
 
-ImageControl::ImageControl(QWidget* parent) : QLabel(parent) {}
+ImageControl::ImageControl(QWidget* parent) : QLabel(parent) { InstallAccessibility(); }
+
+void ImageControl::keyPressEvent(QKeyEvent* e) {
+  const int key = e->key();
+  if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+    e->accept();
+    if (!e->isAutoRepeat()) Press();
+    return;
+  }
+  QLabel::keyPressEvent(e);
+}
+
+void ImageControl::paintEvent(QPaintEvent* e) {
+  QLabel::paintEvent(e);
+  if (!hasFocus()) return;
+  QPainter p(this);
+  QStyleOptionFocusRect focus;
+  focus.initFrom(this);
+  focus.rect = rect();
+  focus.backgroundColor = palette().color(backgroundRole());
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+}
 
 void ImageControl::mousePressEvent(QMouseEvent* e) {
   pressed_ = true;

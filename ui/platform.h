@@ -96,18 +96,24 @@ class RetainedSurface : public QWidget {
 };
 
 // ---- Image controls ----
-// A small picture that reports a click (press and release on it).
+// A small picture that reports a click (press and release on it). Given a
+// focus policy, it also takes the keyboard focus, shows it with a focus
+// frame, and Space or Enter presses it. To a screen reader it is a button.
 class ImageControl : public QLabel {
   Q_OBJECT
  public:
   explicit ImageControl(QWidget* parent = nullptr);
   int index() const { return index_; }
   void setIndex(int i) { index_ = i; }
+  // Presses the control as a click does.
+  void Press() { emit clicked(index_); }
  signals:
   void clicked(int index);
  protected:
   void mousePressEvent(QMouseEvent*) override;
   void mouseReleaseEvent(QMouseEvent*) override;
+  void keyPressEvent(QKeyEvent*) override;
+  void paintEvent(QPaintEvent*) override;
  private:
   int index_ = 0;
   bool pressed_ = false;

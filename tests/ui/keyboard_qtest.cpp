@@ -2,10 +2,12 @@
 // pointers, Home and End jump to the outermost ones, Down, Enter and Space drop
 // a box where the focus stands. A whole game against 弱, the focus moves, and
 // the times the keys must do nothing.
+#include <QListWidget>
 #include <QMenuBar>
 #include <QTest>
 
 #include "players/choosers.h"
+#include "record/record_panel.h"
 #include "tests/ui/window_fixture.h"
 
 using namespace potoran;
@@ -185,6 +187,100 @@ class KeyboardTest : public QObject {
     QTest::keyClick(&w, Qt::Key_Down, Qt::ShiftModifier);
     QCOMPARE(w.board().keyColumn(), -2);
     QCOMPARE(int(w.game().moveNo), 2);
+  }
+
+  // Tab reaches the pictures and labels that act as buttons, shows where the
+  // focus is, and Space and Enter press them, also in the middle of a game,
+  // where the board does not take those keys from them.
+  void tabReachesEveryPressableControl() {
+    MainWindow w;
+    QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
+    PressAll(w, "Down");
+    const int moveNo = w.game().moveNo;
+    for (const char* name : {"s_rea", "g_rea", "img_ply", "img_stop", "Img_face"}) {
+      ui::ImageControl* control = w.image(name);
+      // Only the presses themselves are counted here.
+      QObject::disconnect(control, &ui::ImageControl::clicked, nullptr, nullptr);
+      int pressed = 0;
+      QObject::connect(control, &ui::ImageControl::clicked, control, [&] { ++pressed; });
+      control->show();
+      const QImage unfocused = control->grab().toImage();
+      for (int i = 0; i < 40 && QApplication::focusWidget() != control; ++i) Press(w, Qt::Key_Tab);
+      QVERIFY2(QApplication::focusWidget() == control, name);
+      QVERIFY2(control->grab().toImage() != unfocused, name);  // the focus frame
+      Press(w, Qt::Key_Space);
+      Press(w, Qt::Key_Return);
+      QCOMPARE(pressed, 2);
+      QCOMPARE(int(w.game().moveNo), moveNo);
+      // The arrows still walk the board's focus.
+      const int col = w.board().keyColumn();
+      Press(w, Qt::Key_Right);
+      QCOMPARE(w.board().keyColumn(), col + 1);
+      Press(w, Qt::Key_Left);
+      control->hide();
+    }
+  }
+
+  // After the game, Retry! and the move list's buttons are pressed from the
+  // keyboard, and the arrow keys in the list show the move they select.
+  void theMoveListAndRetryFromTheKeyboard() {
+    CapturedMessages messages;
+    MainWindow w;
+    ui::InstallRecordCommands(w);
+    QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
+    Game& g = w.game();
+    PressAll(w, "Down Right Down Left Down Right Down Left Down Right Down Left Down");
+    QVERIFY(!g.inPlay);
+    QCOMPARE(int(g.moveNo), 7);
+    w.OnHistoryToggleClick();
+    w.menuItem("MnuHis")->setChecked(true);
+    w.OnHistoryToggleClick();
+    QVERIFY(w.historyFrame()->isVisible());
+
+    auto tabTo = [&](QWidget* target) {
+      for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i) Press(w, Qt::Key_Tab);
+      return QApplication::focusWidget() == target;
+    };
+    QVERIFY(tabTo(w.button("HisBack")));
+    Press(w, Qt::Key_Space);
+    QCOMPARE(int(g.moveNo), 6);
+    QVERIFY(tabTo(w.button("His1st")));
+    Press(w, Qt::Key_Space);
+    QCOMPARE(int(g.moveNo), 0);
+
+    QListWidget* list = w.historyList();
+    QVERIFY(tabTo(list));
+    QCOMPARE(list->currentRow(), 6);  // "<" selected the line of move 7
+    Press(w, Qt::Key_Up);
+    QCOMPARE(int(g.moveNo), 6);
+    Press(w, Qt::Key_Up);
+    QCOMPARE(int(g.moveNo), 5);
+    Press(w, Qt::Key_Down);
+    QCOMPARE(int(g.moveNo), 6);
+    Press(w, Qt::Key_End);
+    QCOMPARE(int(g.moveNo), 7);
+    QVERIFY(!w.button("HisNext")->isEnabled());
+    Press(w, Qt::Key_Home);
+    QCOMPARE(int(g.moveNo), 1);
+
+    QVERIFY(tabTo(w.button("retry")));
+    Press(w, Qt::Key_Return);
+    QVERIFY(g.inPlay);
+    QCOMPARE(int(g.moveNo), 1);
+  }
+
+  // Ctrl+Z takes a move back ("待った"), Ctrl+Q ends the game ("終了").
+  void undoAndQuitHaveShortcuts() {
+    MainWindow w;
+    ui::InstallRecordCommands(w);
+    QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
+    PressAll(w, "Down Right Down Right Down");
+    QCOMPARE(int(w.game().moveNo), 4);
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(int(w.game().moveNo), 3);
+    QVERIFY(!w.closing());
+    QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(w.closing());
   }
 
   // "マークを消す", a press held on the board and an advice hide pointers:
