@@ -403,6 +403,49 @@
     </message>
 </context>
 <context>
+    <name>potoran::ui::BoardView</name>
+    <message>
+        <source>列 %1</source>
+        <translation>Column %1</translation>
+    </message>
+    <message>
+        <source>この列にはこを落とす</source>
+        <translation>Drop a box into this column</translation>
+    </message>
+    <message>
+        <source>盤</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>盤を上下に動かす</source>
+        <translation>Move the board up and down</translation>
+    </message>
+    <message>
+        <source>盤を左右に動かす</source>
+        <translation>Move the board left and right</translation>
+    </message>
+    <message>
+        <source>第 %1 手目</source>
+        <translation>Move %1</translation>
+    </message>
+    <message>
+        <source>、先手番</source>
+        <translation>, first player to move</translation>
+    </message>
+    <message>
+        <source>、後手番</source>
+        <translation>, second player to move</translation>
+    </message>
+    <message>
+        <source>、対局は終わりました</source>
+        <translation>, the game is over</translation>
+    </message>
+    <message>
+        <source>、最後の手は 列 %1 の高さ %2</source>
+        <translation>, last move in column %1 at height %2</translation>
+    </message>
+</context>
+<context>
     <name>potoran::ui::FaceWindow</name>
     <message>
         <source>ぽとらん</source>
@@ -574,6 +617,38 @@
     <message>
         <source>最新版のダウンロード</source>
         <translation>Download the latest version</translation>
+    </message>
+    <message>
+        <source>第 %1 手目</source>
+        <translation>Move %1</translation>
+    </message>
+    <message>
+        <source>コンピュータ同士の対局を進める</source>
+        <translation>Let the computers play on</translation>
+    </message>
+    <message>
+        <source>コンピュータ同士の対局を止める</source>
+        <translation>Stop the computers</translation>
+    </message>
+    <message>
+        <source>顔の窓を出す</source>
+        <translation>Show the face window</translation>
+    </message>
+    <message>
+        <source>最初の局面へ</source>
+        <translation>To the start</translation>
+    </message>
+    <message>
+        <source>一手戻す</source>
+        <translation>One move back</translation>
+    </message>
+    <message>
+        <source>一手進める</source>
+        <translation>One move forward</translation>
+    </message>
+    <message>
+        <source>最後の局面へ</source>
+        <translation>To the end</translation>
     </message>
 </context>
 <context>
