@@ -95,8 +95,8 @@ if [ "$kind" = gui ]; then
       fail "update-desktop-database $share/applications"
     printf '0,3,"4"\r\n0\r\n1\r\n-1\r\n' >"$desk/game.pto"
     xdg() {
-      env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION \
-        -u GNOME_DESKTOP_SESSION_ID HOME="$desk" XDG_CONFIG_HOME="$desk/config" XDG_CONFIG_DIRS="$desk/config" \
+      env -u DISPLAY -u WAYLAND_DISPLAY XDG_CURRENT_DESKTOP=X-Generic HOME="$desk" XDG_RUNTIME_DIR="$desk" \
+        XDG_CONFIG_HOME="$desk/config" XDG_CONFIG_DIRS="$desk/config" \
         XDG_DATA_HOME="$desk/data" XDG_DATA_DIRS="$share:/usr/local/share:/usr/share" \
         "${XDG_MIME:-xdg-mime}" "$@" 2>&1
     }
