@@ -72,15 +72,24 @@ TEST(Translate, WithoutATranslatorGivesTheJapaneseSource) {
   EXPECT_EQ(Translate("Game", "先手の勝利!"), "先手の勝利!") << "removing the translator brings the source back";
 }
 
-TEST(Translate, TheCourseOfAGamePassesThroughTheTranslator) {
+// A game started with the translator installed; the seats stay as given.
+struct TranslatedGame {
   TranslatorInstalled on;
   Window hooks;
   ListRandom random{{0.9f}};
-  Game game(&hooks, &random);
-  game.StartUp();
-  game.sente = kStrong;
-  game.gote = kHuman;
-  game.StartGame();
+  Game game{&hooks, &random};
+  TranslatedGame(int sente, int gote) {
+    game.StartUp();
+    game.sente = static_cast<std::int16_t>(sente);
+    game.gote = static_cast<std::int16_t>(gote);
+    game.StartGame();
+  }
+};
+
+TEST(Translate, TheCourseOfAGamePassesThroughTheTranslator) {
+  TranslatedGame t(kStrong, kHuman);
+  Game& game = t.game;
+  Window& hooks = t.hooks;
   EXPECT_EQ(hooks.status, "[Game]       先手: [Game]強    後手: [Game]人間");
   ASSERT_EQ(hooks.history.size(), 1u);
   EXPECT_EQ(hooks.history[0], "[Game]第1目\u3000  0");
@@ -92,14 +101,9 @@ TEST(Translate, TheCourseOfAGamePassesThroughTheTranslator) {
 }
 
 TEST(Translate, TwoComputersEndWithTranslatedFaceWords) {
-  TranslatorInstalled on;
-  Window hooks;
-  ListRandom random{{0.9f}};
-  Game game(&hooks, &random);
-  game.StartUp();
-  game.sente = kWeak;
-  game.gote = kWeak;
-  game.StartGame();
+  TranslatedGame t(kWeak, kWeak);
+  Game& game = t.game;
+  Window& hooks = t.hooks;
   // The opening box and three more make four in column 0 on move 7.
   for (int col : {1, 0, 1, 0, 1, 0}) ASSERT_TRUE(game.PlayMove(col)) << col;
   ASSERT_EQ(game.Winner(), 1);

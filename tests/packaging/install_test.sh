@@ -130,6 +130,9 @@ fi
 if [ "$kind" = gui ] && [ "$program" = potoran ]; then
   # The game looks for its help page under share/ beside bin/.
   [ -f "$bin/../share/potoran/help/help.htm" ] || fail "the help page is not in share/potoran/help/"
+  for page in help.en.htm help.css; do
+    [ -f "$bin/../share/potoran/help/$page" ] || fail "$page is not in share/potoran/help/"
+  done
   # ... and the installed game, started from an unrelated folder, finds it.
   found=$(cd / && LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C QT_QPA_PLATFORM=offscreen "$bin/potoran" --help-page 2>&1)
   [ "$found" = "$(cd "$bin/../share/potoran/help" && pwd -P)/help.htm" ] ||
