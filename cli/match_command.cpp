@@ -10,8 +10,7 @@
 
 #include "cli/commands.h"
 #include "cli/position_setup.h"
-#include "core/turn_driver.h"
-#include "players/choosers.h"
+#include "players/computer_game.h"
 
 namespace potoran::cli {
 
@@ -23,6 +22,7 @@ struct MatchOptions {
   int games = 10;
   std::optional<std::uint32_t> seed;
   std::string gap = "on";
+  int slowest = 0;  // how many of the slowest choices to list
 };
 
 int Kind(const std::string& level) {
@@ -44,8 +44,22 @@ std::string Ms(double seconds) {
   return text;
 }
 
+// A choice among the slowest of the match, with the position it was made in.
+struct SlowMove {
+  double seconds;
+  int game;
+  int moveNo;
+  int seatKind;
+  std::string moves;  // the moves before it, as --moves takes them
+};
+
+const char* LevelOption(int kind) {
+  return kind == kWeak ? "weak" : kind == kMedium ? "medium" : "strong";
+}
+
 void RunMatch(const MatchOptions& options) {
   if (options.games < 1) throw UsageError{"--games: must be at least 1"};
+  if (options.slowest < 0) throw UsageError{"--slowest: must not be negative"};
   const int kinds[3] = {0, Kind(options.first), Kind(options.second)};
   TwisterRandom random = options.seed ? TwisterRandom(*options.seed) : TwisterRandom();
   Game game(nullptr, &random);
@@ -56,33 +70,16 @@ void RunMatch(const MatchOptions& options) {
   long totalMoves = 0;
   std::vector<double> moveTimes[4];  // by seat kind
   double thinking = 0.0;
+  std::vector<SlowMove> slowest;  // the slowest choices so far, slowest first
+  std::vector<TimedMove> timed;
 
   for (int n = 1; n <= options.games; ++n) {
-    game.sente = static_cast<std::int16_t>(kinds[1]);
-    game.gote = static_cast<std::int16_t>(kinds[2]);
-    game.StartGame({.openingBox = true, .exchangeSeats = false});
-    bool refused = false;
-    while (game.inPlay) {
-      const int p = game.SideToMove();
-      const auto start = std::chrono::steady_clock::now();
-      int col = ChooseForSeat(game, kinds[p], p);
-      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      game.busy = false;
-      moveTimes[kinds[p]].push_back(seconds);
-      thinking += seconds;
-      if (!game.IsPlayable(col)) {
-        // The board refuses a chosen column only at the edge of storage; the
-        // computer then plays as in the game itself.
-        col = NearestPlayable(game, col);
-        if (col == kNoColumn) {
-          game.EndGame(false);
-          refused = true;
-          break;
-        }
-      }
-      game.PlayMove(col);
+    timed.clear();
+    const int moves = PlayComputerGame(game, kinds[1], kinds[2], &timed);
+    for (const TimedMove& m : timed) {
+      moveTimes[m.seatKind].push_back(m.seconds);
+      thinking += m.seconds;
     }
-    const int moves = game.Winner() != 0 || !refused ? game.moveNo : game.moveNo - 1;
     totalMoves += moves;
     ++wins[game.Winner()];
     std::ostringstream line;
@@ -93,6 +90,18 @@ void RunMatch(const MatchOptions& options) {
     line << ", " << moves << " moves:";
     for (int m = 1; m <= moves; ++m) line << (m == 1 ? " " : ",") << game.moveCols[m];
     std::cout << line.str() << '\n';
+
+    for (const TimedMove& m : timed) {
+      if (static_cast<int>(slowest.size()) == options.slowest &&
+          (slowest.empty() || m.seconds <= slowest.back().seconds))
+        continue;
+      std::string before;
+      for (int k = 1; k < m.moveNo; ++k) before += (k == 1 ? "" : ",") + std::to_string(game.moveCols[k]);
+      const auto at = std::upper_bound(slowest.begin(), slowest.end(), m.seconds,
+                                       [](double s, const SlowMove& e) { return s > e.seconds; });
+      slowest.insert(at, SlowMove{m.seconds, n, m.moveNo, m.seatKind, before});
+      if (static_cast<int>(slowest.size()) > options.slowest) slowest.pop_back();
+    }
   }
 
   std::cout << "first (" << levelNames[kinds[1]] << "): " << wins[1] << " wins\n";
@@ -109,6 +118,13 @@ void RunMatch(const MatchOptions& options) {
     std::cout << levelNames[kind] << " move time: median " << Ms(Percentile(t, 0.5)) << ", 99th percentile "
               << Ms(Percentile(t, 0.99)) << ", max " << Ms(*std::max_element(t.begin(), t.end())) << '\n';
   }
+  if (!slowest.empty()) {
+    std::cout << "slowest moves:\n";
+    for (const SlowMove& m : slowest)
+      std::cout << "  game " << m.game << ", move " << m.moveNo << ", " << levelNames[m.seatKind] << ", "
+                << Ms(m.seconds) << ": choose --level " << LevelOption(m.seatKind) << " --moves " << m.moves
+                << " --gap " << options.gap << '\n';
+  }
 }
 
 }  // namespace
@@ -124,6 +140,9 @@ void AddMatchCommand(CLI::App& app, Runner& run) {
   command->add_option("--seed", options->seed, "seed of the random generator (default: the clock)");
   command->add_option("--gap", options->gap, "gap mode (default on, as a new program starts)")
       ->check(CLI::IsMember({"on", "off"}));
+  command->add_option("--slowest", options->slowest,
+                      "list the N slowest choices with the moves before each, to replay with choose")
+      ->check(CLI::NonNegativeNumber);
   command->callback([options, &run] { run = [options] { RunMatch(*options); }; });
 }
 

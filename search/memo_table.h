@@ -21,6 +21,10 @@ struct MemoTable {
   std::array<std::int16_t, kMemoSlots> memoResults{};  // −1, 0 or 1
   std::array<std::int16_t, 12> memoCursor{};           // next slot per bucket (10, 11 unused)
 
+  // The cell stored at height y of column offset j in slot s (0 where no
+  // entry ever wrote it): what a lookup compares the board with.
+  std::uint8_t StoredCell(int s, int j, int y) const { return memoBoards[y][j][s]; }
+
   // Start-up: every bucket's cursor at its first slot.
   void ResetCursors() {
     for (int b = 0; b < 12; ++b) memoCursor[b] = static_cast<std::int16_t>(kMemoBucketSize * b);
