@@ -104,22 +104,36 @@ FaceWindow::FaceWindow(Game& game, QWidget* parent)
 
 QLabel* FaceWindow::label(const char* name) const { return findChild<QLabel*>(QString::fromLatin1(name)); }
 
+// Each of these notes whether the window now looks different, so that a
+// repeated expression (the long-thinking face comes many thousands of times in
+// one move) paints nothing.
 void FaceWindow::Brow(bool shown, const char* text) {
-  if (text) brow_->setText(QString::fromUtf8(text));
-  brow_->setVisible(shown);
+  if (text) SetLabelText(brow_, QString::fromUtf8(text));
+  if (brow_->isVisibleTo(this) != shown) {
+    brow_->setVisible(shown);
+    changed_ = true;
+  }
 }
-void FaceWindow::Eyes(const char* text) { eye_->setText(QString::fromUtf8(text)); }
-void FaceWindow::Mouth(const char* text) { mouth_->setText(QString::fromUtf8(text)); }
+void FaceWindow::Eyes(const char* text) { SetLabelText(eye_, QString::fromUtf8(text)); }
+void FaceWindow::Mouth(const char* text) { SetLabelText(mouth_, QString::fromUtf8(text)); }
 void FaceWindow::Words(const QString& text) {
   words_ = text;
   QString shown = text;
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  words3_->setText(shown);
-  setAccessibleDescription(shown);
+  if (words3_->text() != shown) setAccessibleDescription(shown);
+  SetLabelText(words3_, shown);
+}
+void FaceWindow::SetLabelText(QLabel* label, const QString& text) {
+  if (label->text() == text) return;
+  label->setText(text);
+  changed_ = true;
 }
 
+// Every request shows on screen at once, also from inside a search; one that
+// changed nothing costs nothing.
 void FaceWindow::ShowNow() {
-  if (isVisible()) repaint();
+  if (changed_ && isVisible()) repaint();
+  changed_ = false;
 }
 
 void FaceWindow::FaceCtrl(int id) {
@@ -210,12 +224,18 @@ void FaceWindow::SetWords(const QString& text) {
 }
 
 void FaceWindow::SetProgressWidth(int twips) {
-  progressTwips_ = twips;
+  if (progressTwips_ != twips) {
+    progressTwips_ = twips;
+    changed_ = true;
+  }
   ShowNow();
 }
 
 void FaceWindow::SetRetryVisible(bool on) {
-  btnRt_->setVisible(on);
+  if (btnRt_->isVisibleTo(this) != on) {
+    btnRt_->setVisible(on);
+    changed_ = true;
+  }
   ShowNow();
 }
 

@@ -63,6 +63,7 @@ class FaceWindow : public QWidget {
   void Eyes(const char* text);
   void Mouth(const char* text);
   void Words(const QString& text);
+  void SetLabelText(QLabel* label, const QString& text);
   void ShowNow();
 
   Game& game_;
@@ -74,6 +75,7 @@ class FaceWindow : public QWidget {
   QString words_;
   int lastFaceId_ = kNoFace;
   int progressTwips_ = 1095;
+  bool changed_ = false;  // something shown differs from the last painting
 };
 
 }  // namespace potoran::ui

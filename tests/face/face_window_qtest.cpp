@@ -1,4 +1,6 @@
 // The face window: its expressions, the greeting, hiding and making it anew.
+#include <functional>
+
 #include <QAction>
 #include <QDir>
 #include <QLabel>
@@ -139,6 +141,54 @@ class FaceWindowTest : public QObject {
     QCOMPARE(w.GetProgressWidth(), 4000);
     w.SetCaption(QStringLiteral("ぽとらん－強"));
     QCOMPARE(w.windowTitle(), QStringLiteral("ぽとらん－強"));
+  }
+
+  // A search asks for the long-thinking face many thousands of times in one
+  // move: a request that changes nothing on screen paints nothing, and one
+  // that changes something paints at once, without waiting for the event loop.
+  void paintsOnlyWhatChanges() {
+    struct PaintCounter : QObject {
+      int paints = 0;
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+      }
+    } counter;
+    ListRandom random({0.5f});
+    Game game(nullptr, &random);
+    FaceWindow w(game);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
+    w.installEventFilter(&counter);
+
+    struct Step {
+      const char* what;
+      std::function<void()> request;
+      bool paints;
+    };
+    const Step steps[] = {
+        {"long thinking", [&] { w.FaceCtrl(kFaceLongThinking); }, true},
+        {"long thinking again", [&] { w.FaceCtrl(kFaceLongThinking); }, false},
+        {"the same words", [&] { w.SetWords(QStringLiteral("長考中...")); }, false},
+        {"other words", [&] { w.SetWords(QStringLiteral("うーん")); }, true},
+        {"bar", [&] { w.SetProgressWidth(500); }, true},
+        {"bar unchanged", [&] { w.SetProgressWidth(500); }, false},
+        {"Retry! shown", [&] { w.SetRetryVisible(true); }, true},
+        {"Retry! shown again", [&] { w.SetRetryVisible(true); }, false},
+        {"neutral", [&] { w.FaceCtrl(kFaceNeutral); }, true},
+        {"neutral again", [&] { w.FaceCtrl(kFaceNeutral); }, false},
+        {"brow only", [&] { w.FaceCtrl(kFaceConfidence); }, true},
+    };
+    for (const Step& step : steps) {
+      const int before = counter.paints;
+      step.request();
+      QVERIFY2((counter.paints > before) == step.paints, step.what);
+    }
+    const int before = counter.paints;
+    for (int n = 0; n < 10000; ++n) w.FaceCtrl(kFaceConfidence);
+    QCOMPARE(counter.paints, before);
+    QCOMPARE(w.label("Lbl_eye")->text(), QStringLiteral("'  '"));
   }
 
   // Hiding by double click, MnuFace, Img_face; closing and making anew.
