@@ -12,28 +12,50 @@ namespace {
 int MemoKey(const Game& game) { return game.moveNo + game.searchDepth; }
 int MemoBucket(int key) { return key % kMemoBuckets; }
 
-}  // namespace
+// The current range as the memo sees it: each column's word (its boxes, and
+// the empty landing cell above them) and the mask of the heights it covers.
+struct RangeColumns {
+  int width = 0;
+  std::array<MemoColumn, kMemoOffsets> word;
+  std::array<MemoColumn, kMemoOffsets> mask;
+};
 
-bool MemoFits(const Game& game) {
-  const int width = game.rightCol - game.leftCol + 1;
-  if (width > kMemoOffsets) return false;
-  for (int x = game.leftCol; x <= game.rightCol; ++x)
-    if (game.StackHeight(x) >= kMemoHeights) return false;
+// Reads the range into columns; false when the position does not fit the
+// memo (MemoFits).
+bool ReadRange(const Game& game, RangeColumns& range) {
+  range.width = game.rightCol - game.leftCol + 1;
+  if (range.width > kMemoOffsets) return false;
+  for (int j = 0; j < range.width; ++j) {
+    const int x = game.leftCol + j;
+    MemoColumn word = 0;
+    int y = 0;
+    for (Cell v; (v = game.board.at(x, y)) != 0; ++y) {
+      if (y + 1 >= kMemoHeights) return false;
+      word |= static_cast<MemoColumn>(static_cast<std::uint8_t>(v) & 3) << (kMemoCellBits * y);
+    }
+    range.word[j] = word;
+    range.mask[j] = MemoColumnMask(y);
+  }
   return true;
 }
 
+}  // namespace
+
+bool MemoFits(const Game& game) {
+  RangeColumns range;
+  return ReadRange(game, range);
+}
+
 void MemoStore(Game& game, int r) {
-  if (!MemoFits(game)) return;
+  RangeColumns range;
+  if (!ReadRange(game, range)) return;
   MemoTable& memo = *game.memo;
   const int k = MemoKey(game);
   const int b = MemoBucket(k);
   const int s = memo.memoCursor[b];
   memo.memoKeys[s] = 0;
-  for (int j = 0; j <= game.rightCol - game.leftCol; ++j) {
-    const int x = game.leftCol + j;
-    const int top = game.StackHeight(x);
-    for (int y = 0; y <= top; ++y) memo.memoBoards[y][j][s] = static_cast<std::uint8_t>(game.board.at(x, y));
-  }
+  std::array<MemoColumn, kMemoOffsets>& slot = memo.memoColumns[s];
+  for (int j = 0; j < range.width; ++j) slot[j] = (slot[j] & ~range.mask[j]) | range.word[j];
   memo.memoKeys[s] = static_cast<std::uint8_t>(k);
   memo.memoResults[s] = static_cast<std::int16_t>(r);
   int next = s + 1;
@@ -42,29 +64,19 @@ void MemoStore(Game& game, int r) {
 }
 
 int MemoLookup(Game& game) {
-  if (!MemoFits(game)) return 2;
+  RangeColumns range;
+  if (!ReadRange(game, range)) return 2;
   const MemoTable& memo = *game.memo;
   const int k = MemoKey(game);
   const int b = MemoBucket(k);
-  const int width = game.rightCol - game.leftCol + 1;
-  std::array<int, kMemoOffsets> tops;
-  for (int j = 0; j < width; ++j) tops[j] = game.StackHeight(game.leftCol + j);
-
   for (int s = kMemoBucketSize * b; s < kMemoBucketSize * b + kMemoBucketSize; ++s) {
     // A slot matches only with its key too; testing the key first spares the
-    // cell comparison of slots that cannot match.
+    // comparison of slots that cannot match.
     if (memo.memoKeys[s] != k) continue;
-    bool same = true;
-    for (int j = 0; j < width && same; ++j) {
-      const int x = game.leftCol + j;
-      for (int y = 0; y <= tops[j]; ++y) {
-        if (memo.memoBoards[y][j][s] != game.board.at(x, y)) {
-          same = false;
-          break;
-        }
-      }
-    }
-    if (same) return memo.memoResults[s];
+    const std::array<MemoColumn, kMemoOffsets>& slot = memo.memoColumns[s];
+    int j = 0;
+    while (j < range.width && ((slot[j] ^ range.word[j]) & range.mask[j]) == 0) ++j;
+    if (j == range.width) return memo.memoResults[s];
   }
   return 2;
 }
