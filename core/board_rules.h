@@ -18,17 +18,30 @@ inline int Game::StackHeight(int col) const {
 // line of lineTable. It compares with whatever the cell holds, so four empty
 // cells in a line count too: callers first put a box there. Below height 3 the
 // lines that would reach under the ground are skipped.
+//
+// The lines of lineTable through a cell are the four-cell windows of four
+// directions that contain it, so the test counts, in each direction, the run
+// of equal cells on either side of the tested one: three or more in all make
+// a line. Runs never go below the ground row, which skips exactly the lines
+// the table skips there, and the vertical line is only the one that has the
+// tested cell on top.
 inline bool Game::MakesFour(int col, int h) const {
   ++stats.makesFourCalls;
-  const Cell v = board.at(col, h);
-  const int last = h < 3 ? 2 * h + 5 : 12;
-  for (int r = 0; r <= last; ++r) {
-    const std::int16_t* d = lineTable[r];
-    if (board.at(col + d[0], h + d[1]) == v && board.at(col + d[2], h + d[3]) == v &&
-        board.at(col + d[4], h + d[5]) == v)
-      return true;
-  }
-  return false;
+  const Cell* const at = board.ptr(col, h);
+  const Cell v = *at;
+  constexpr int up = Grid<Cell>::kRowStride;
+  // The equal cells next to the tested one, stepping by step, at most `room`
+  // of them (three, or the rows left above the ground).
+  const auto run = [at, v](int step, int room) {
+    int n = 0;
+    while (n < room && at[(n + 1) * step] == v) ++n;
+    return n;
+  };
+  const int below = h < 3 ? h : 3;
+  if (run(1, 3) + run(-1, 3) >= 3) return true;
+  if (run(up + 1, 3) + run(-up - 1, below) >= 3) return true;
+  if (run(up - 1, 3) + run(-up + 1, below) >= 3) return true;
+  return below == 3 && run(-up, 3) == 3;
 }
 
 // Immediate wins of p over the range and one column beyond each end: a winning

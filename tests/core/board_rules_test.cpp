@@ -2,6 +2,8 @@
 // the storage policy.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "tests/core/board_fixture.h"
 #include "tests/support/recording_hooks.h"
 
@@ -67,6 +69,48 @@ TEST(MakesFour, AtTheGroundOnlyLinesAboveTheGroundAreTested) {
   // The same hemmed-in cell at height 3 does see the empty cells below it.
   SetPosition(g, -2, 2, {".2.2.", ".2.2.", ".....", ".....", "....."});
   EXPECT_TRUE(g.MakesFour(0, 3));
+}
+
+// The four-in-a-row test as the line table states it, row by row: the
+// reference the fast test must agree with on every cell of any board.
+bool MakesFourByTable(const Game& g, int col, int h) {
+  const Cell v = g.board.at(col, h);
+  const int last = h < 3 ? 2 * h + 5 : 12;
+  for (int r = 0; r <= last; ++r) {
+    const std::int16_t* d = g.lineTable[r];
+    if (g.board.at(col + d[0], h + d[1]) == v && g.board.at(col + d[2], h + d[3]) == v &&
+        g.board.at(col + d[4], h + d[5]) == v)
+      return true;
+  }
+  return false;
+}
+
+TEST(MakesFour, AgreesWithTheLineTableOnRandomBoards) {
+  // Dense and sparse boards of 0, 1 and 2 without gravity (the test does not
+  // care), every cell of a 13 x 9 area tested, empty cells included.
+  std::mt19937 random(20261222);
+  Game g;
+  g.FillLineTable();
+  int lines = 0, cells = 0;
+  for (int board = 0; board < 400; ++board) {
+    const int emptyShare = board % 4;  // out of 4: from no empty cells to mostly empty
+    g.board.Fill(0);
+    for (int h = 0; h < 12; ++h)
+      for (int c = -9; c <= 9; ++c) {
+        const int roll = static_cast<int>(random() % 8);
+        g.board.at(c, h) = static_cast<Cell>(roll < 2 * emptyShare ? 0 : 1 + roll % 2);
+      }
+    for (int h = 0; h < 9; ++h)
+      for (int c = -6; c <= 6; ++c) {
+        const bool expected = MakesFourByTable(g, c, h);
+        ASSERT_EQ(g.MakesFour(c, h), expected) << "board " << board << ", cell (" << c << ", " << h << ")";
+        lines += expected;
+        ++cells;
+      }
+  }
+  // Both answers occur often enough for the comparison to mean something.
+  EXPECT_GT(lines, cells / 10);
+  EXPECT_LT(lines, cells - cells / 10);
 }
 
 TEST(CountReach, CountsWinningLandingCellsAndTheCellAbove) {
