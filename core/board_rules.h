@@ -8,11 +8,7 @@ namespace potoran {
 
 // The first empty height of col: its number of boxes and the height of its
 // landing cell.
-inline int Game::StackHeight(int col) const {
-  int h = 0;
-  while (board.at(col, h) != 0) ++h;
-  return h;
-}
+inline int Game::StackHeight(int col) const { return board.Height(col); }
 
 // Whether the value in (col, h) forms four in a row with three cells of one
 // line of lineTable. It compares with whatever the cell holds, so four empty
@@ -29,7 +25,7 @@ inline bool Game::MakesFour(int col, int h) const {
   ++stats.makesFourCalls;
   const Cell* const at = board.ptr(col, h);
   const Cell v = *at;
-  constexpr int up = Grid<Cell>::kRowStride;
+  constexpr int up = Board::kRowStride;
   // The equal cells next to the tested one, stepping by step, at most `room`
   // of them (three, or the rows left above the ground).
   const auto run = [at, v](int step, int room) {
@@ -51,18 +47,16 @@ inline int Game::CountReach(int p) {
   int count = 0;
   for (int c = leftCol - 1; c <= rightCol + 1; ++c) {
     const int h = StackHeight(c);
-    Cell& landing = board.at(c, h);
-    landing = static_cast<Cell>(p);
+    board.Set(c, h, static_cast<Cell>(p));
     if (MakesFour(c, h)) {
       ++count;
       winCol = static_cast<std::int16_t>(c);
-      landing = 0;
-      Cell& above = board.at(c, h + 1);
-      above = static_cast<Cell>(p);
+      board.Set(c, h, 0);
+      board.Set(c, h + 1, static_cast<Cell>(p));
       if (MakesFour(c, h + 1)) ++count;
-      above = 0;
+      board.Set(c, h + 1, 0);
     }
-    landing = 0;
+    board.Set(c, h, 0);
   }
   return count > 2 ? 2 : count;
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "core/board.h"
 #include "core/grid.h"
 #include "core/hooks.h"
 #include "core/random_source.h"
@@ -78,7 +79,7 @@ class Game {
   Game& operator=(const Game&) = delete;
 
   // ---- Board and rules (board_rules.h / board_rules.cpp) ----
-  Grid<Cell> board;
+  Board board;
   std::int16_t lineTable[14][6] = {};
   std::int16_t leftCol = 0, rightCol = 0;
   std::int16_t winCol = 0;     // column of the last winning landing cell found

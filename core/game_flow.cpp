@@ -56,7 +56,7 @@ void Game::StartGame(StartOptions options) {
   rightCol = 0;
   moveNo = 1;
   ui.SetMoveNumber(1);
-  board.Fill(0);
+  board.Clear();
   ClearThreatMap();
   winner_ = 0;
   if (options.exchangeSeats && randomFirst && random().Next() < 0.7f) std::swap(sente, gote);
@@ -95,7 +95,7 @@ void Game::PlaceBox(int p, int col) {
   const int h = StackHeight(col);
   const int pc = moveCols[moveNo - 1];
   ui.UnmarkMove(pc, StackHeight(pc) - 1);
-  board.at(col, h) = static_cast<Cell>(p);
+  board.Set(col, h, static_cast<Cell>(p));
   threatMap.at(col, h) = kMarkOccupied;
   UpdateThreats(col, h, p);
   SpreadDeadCells();

@@ -38,7 +38,7 @@ int Game::UpdateThreats(int col, int h, int p) {
     const int e = threatMap.at(x, y);
     if (!(e == 0 || e == a || e == a + 3) || y < 0 || board.at(x, y) != 0) continue;
 
-    board.at(x, y) = static_cast<Cell>(p);
+    board.Set(x, y, static_cast<Cell>(p));
     const int base = threatMap.at(col, h + 1) == own ? -1 : 0;
     r = base;
     if (MakesFour(x, y)) {
@@ -78,7 +78,7 @@ int Game::UpdateThreats(int col, int h, int p) {
         }
       }
     }
-    board.at(x, y) = 0;
+    board.Set(x, y, 0);
   }
   return r;
 }

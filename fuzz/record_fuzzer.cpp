@@ -53,7 +53,7 @@ void CheckRecord(std::string_view text, bool gap) {
   Require(again.record->sente == record.sente && again.record->gote == record.gote, "seats changed through the writer");
   Require(again.record->columns == kept, "moves changed through the writer", static_cast<long>(kept.size()),
           static_cast<long>(again.record->columns.size()));
-  const Grid<Cell> board = game.board;
+  const Board board = game.board;
   ReplayRecord(game, *again.record);
   // Unfinished, it is the same position; either way, written again it is the
   // same text.

@@ -33,8 +33,7 @@ Finding JudgeColumn(Game& game, int p, int i) {
   if (WinsOnTop(game, q, i, h)) return Finding::kNone;
 
   Finding finding = Finding::kNone;
-  Cell& landing = game.board.at(i, h);
-  landing = static_cast<Cell>(p);
+  game.board.Set(i, h, static_cast<Cell>(p));
   game.TrialWiden(i);
   const int g = CountWinsNear(game, p, i);
   if (g == 2) {
@@ -49,23 +48,23 @@ Finding JudgeColumn(Game& game, int p, int i) {
     } else if (k == 1) {
       const int t = game.replyCol;
       const int ht = game.StackHeight(t);
-      game.board.at(t, ht) = other;
+      game.board.Set(t, ht, other);
       game.TrialWiden(t);
       game.searchDepth = 1;
       const int x = SearchForcedWin(game, q);  // from the threat ScanReplies left in winCol
-      game.board.at(t, ht) = 0;
+      game.board.Set(t, ht, 0);
       if (x == 1) finding = Finding::kOpponentForcedWin;
     } else if (k == 3) {
       const std::array<std::int16_t, kDoubleListSize> list = game.doubleList;
       for (int n = 0; n < kDoubleListSize && list[n] != kListEnd; ++n) {
         const int t = list[n];
         const int ht = game.StackHeight(t);
-        game.board.at(t, ht) = other;
+        game.board.Set(t, ht, other);
         game.TrialWiden(t);
         game.searchDepth = 1;
         CountWinsNear(game, q, t);
         const int x = SearchForcedWin(game, q);
-        game.board.at(t, ht) = 0;
+        game.board.Set(t, ht, 0);
         if (x == 1) {
           finding = Finding::kOpponentForcedWin;
           break;
@@ -73,7 +72,7 @@ Finding JudgeColumn(Game& game, int p, int i) {
       }
     }
   }
-  landing = 0;
+  game.board.Set(i, h, 0);
   return finding;
 }
 

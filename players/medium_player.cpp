@@ -57,16 +57,15 @@ int ChooseMedium(Game& game, int p) {
     const std::int16_t savedLeft = game.leftCol, savedRight = game.rightCol;
     float m = 0.0f;
 
-    Cell& landing = game.board.at(i, h);
     if (WinsOnTop(game, q, i, h)) {
       m = -100.0f;
     } else {
-      landing = own;
+      game.board.Set(i, h, own);
       game.TrialWiden(i);
       const int o = game.CountReach(p);
       float r = 0.0f;
       if (o == 2) {
-        landing = 0;
+        game.board.Set(i, h, 0);
         game.leftCol = savedLeft;
         game.rightCol = savedRight;
         return i;
@@ -77,7 +76,7 @@ int ChooseMedium(Game& game, int p) {
         // The move is a threat: the opponent blocks it.
         const int a = game.winCol;
         const int ha = game.StackHeight(a);
-        game.board.at(a, ha) = other;
+        game.board.Set(a, ha, other);
         game.TrialWiden(a);
         const int v = game.CountReach(q);
         if (v == 0) {
@@ -86,27 +85,27 @@ int ChooseMedium(Game& game, int p) {
           // The block is a threat too: p blocks in turn.
           const int b = game.winCol;
           const int hb = game.StackHeight(b);
-          game.board.at(b, hb) = own;
+          game.board.Set(b, hb, own);
           game.TrialWiden(b);
           const int w = game.CountReach(p);
           if (w == 1) r = 10.0f;
           else if (w == 2) r = 60.0f;
           else r = FollowUp(game, p);
-          game.board.at(b, hb) = 0;
+          game.board.Set(b, hb, 0);
         } else {
           r = -100.0f;
         }
-        game.board.at(a, ha) = 0;
+        game.board.Set(a, ha, 0);
       }
 
       if (game.CountReach(p) == 0)
         for (const auto& d : kPairs)
           if (Holds(game, i + d[0], h + d[1], p) && Holds(game, i + d[2], h + d[3], p)) AddTerm(r, 9);
 
-      landing = other;  // in place of p's box
+      game.board.Set(i, h, other);  // in place of p's box
       game.TrialWiden(i);
       const int s = game.CountReach(q);
-      landing = 0;
+      game.board.Set(i, h, 0);
 
       const int w = game.rightCol - game.leftCol;
       const double avg = game.AverageHeight();

@@ -15,27 +15,27 @@ void EvaluatePosition(Game& game, const Candidate& c, float& score) {
   if (mark(i, h + 1) == ownMark) AddTerm(score, -5);
 
   // What p's box does for p.
-  game.board.at(i, h) = static_cast<Cell>(p);
+  game.board.Set(i, h, static_cast<Cell>(p));
   const int a = game.UpdateThreats(i, h, p);
   AddTerm(score, 1.4 * a * a);
   AddTerm(score, 3.0 * game.ThreatScore(p));
 
   // What q could do on top of it.
-  game.board.at(i, h + 1) = static_cast<Cell>(q);
+  game.board.Set(i, h + 1, static_cast<Cell>(q));
   const int b = game.UpdateThreats(i, h + 1, q);
   AddTerm(score, -5.0 * b);
-  game.board.at(i, h + 1) = 0;
+  game.board.Set(i, h + 1, 0);
 
   // What the cell would do for q, had q taken it: the marks of the inner
   // columns go back to the real ones, the two outer columns keep theirs.
-  game.board.at(i, h) = static_cast<Cell>(q);
+  game.board.Set(i, h, static_cast<Cell>(q));
   for (int col = game.leftCol + 1; col <= game.rightCol - 1; ++col)
     for (int y = -1; y <= kTopRow; ++y) game.threatMap.at(col, y) = c.threatCopy->at(col, y);
   const int d = game.UpdateThreats(i, h, q);
   AddTerm(score, 1.0 * d * d);
   if (mark(i, -1) == stackedMark) AddTerm(score, 30);
   AddTerm(score, game.ThreatScore(q));
-  game.board.at(i, h) = 0;
+  game.board.Set(i, h, 0);
 
   // The close neighbourhood.
   for (int dc = -1; dc <= 1; ++dc)

@@ -34,10 +34,9 @@ int ChooseStrong(Game& game, int p) {
   for (int i = game.leftCol; i <= game.rightCol; ++i) {
     const int h = game.StackHeight(i);
     if (WinsOnTop(game, q, i, h)) continue;
-    Cell& landing = game.board.at(i, h);
-    landing = own;
+    game.board.Set(i, h, own);
     const int n = CountWinsNear(game, p, i);
-    landing = 0;
+    game.board.Set(i, h, 0);
     if (n == 2) return i;
   }
 
@@ -45,7 +44,7 @@ int ChooseStrong(Game& game, int p) {
   float bestScore = -200.0f;
   int bestCol = 0;
   int forcedWin = 0;  // the column of a forced win noted on the way
-  const Grid<Cell> boardCopy = game.board;
+  const Board boardCopy = game.board;
   const Grid<std::uint8_t> threatCopy = game.threatMap;
   const std::int16_t savedLeft = game.leftCol, savedRight = game.rightCol;
 
@@ -53,17 +52,16 @@ int ChooseStrong(Game& game, int p) {
     game.searchDepth = 0;
     const int h = game.StackHeight(i);
     float score = 0.0f;
-    Cell& landing = game.board.at(i, h);
     if (WinsOnTop(game, q, i, h)) {
       score = -300.0f;
     } else {
-      landing = own;
+      game.board.Set(i, h, own);
       game.TrialWiden(i);
       const int n = CountWinsNear(game, p, i);
       if (n == 1) {
         score = static_cast<float>(240 * SearchForcedWin(game, p));
         if (score == 240.0f) {
-          landing = 0;
+          game.board.Set(i, h, 0);
           game.leftCol = savedLeft;
           game.rightCol = savedRight;
           forcedWin = i;
@@ -78,12 +76,12 @@ int ChooseStrong(Game& game, int p) {
           if (s == 1) {
             const int t = game.replyCol;
             const int ht = game.StackHeight(t);
-            game.board.at(t, ht) = other;
+            game.board.Set(t, ht, other);
             game.TrialWiden(t);
             game.searchDepth = 1;
             // winCol names the threat of that answer, as ScanReplies left it.
             if (SearchForcedWin(game, q) == 1) score = -200.0f;
-            game.board.at(t, ht) = 0;
+            game.board.Set(t, ht, 0);
           } else if (s == 2) {
             AddTerm(score, -230);
           } else if (s == 3) {
@@ -92,12 +90,12 @@ int ChooseStrong(Game& game, int p) {
               const int t = replyList[k];
               game.searchDepth = 0;
               const int ht = game.StackHeight(t);
-              game.board.at(t, ht) = other;
+              game.board.Set(t, ht, other);
               CountWinsNear(game, q, t);
               game.searchDepth = 1;
               game.TrialWiden(t);
               const int v = SearchForcedWin(game, q);
-              game.board.at(t, ht) = 0;
+              game.board.Set(t, ht, 0);
               if (v == 1) {
                 score = 1.0f;
                 break;

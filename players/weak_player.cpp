@@ -31,15 +31,14 @@ int ChooseWeak(Game& game, int p) {
     const std::int16_t savedLeft = game.leftCol, savedRight = game.rightCol;
     float m = 0.0f;
 
-    Cell& landing = game.board.at(i, h);
     game.TrialWiden(i);
     if (WinsOnTop(game, q, i, h)) {
       m = -60.0f;  // the opponent would complete four on top of p's box
     } else {
-      landing = own;
+      game.board.Set(i, h, own);
       const int o = CountWinsNear(game, p, i);
       if (o == 2) {
-        landing = 0;
+        game.board.Set(i, h, 0);
         game.leftCol = savedLeft;
         game.rightCol = savedRight;
         return i;
@@ -58,13 +57,13 @@ int ChooseWeak(Game& game, int p) {
         if (h == 3) AddTerm(m, 2);
         if (h < 10) AddTerm(m, h / 4.0);
       }
-      landing = 0;
+      game.board.Set(i, h, 0);
     }
 
     // Would the opponent, playing here, get two immediate wins?
-    landing = other;
+    game.board.Set(i, h, other);
     const int v = game.CountReach(q);
-    landing = 0;
+    game.board.Set(i, h, 0);
     float r = m;
     if (v == 2) AddTerm(r, 30);
 

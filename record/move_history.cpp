@@ -13,7 +13,7 @@ void StepForward(Game& game) {
   const int c = game.moveCols[n];
   const int h = game.StackHeight(c);
   const int p = n % 2 == 1 ? 1 : 2;
-  game.board.at(c, h) = static_cast<Cell>(p);
+  game.board.Set(c, h, static_cast<Cell>(p));
   game.moveNo = static_cast<std::int16_t>(n);
   game.hooks().DrawBox(c, h, p);
 }
@@ -22,7 +22,7 @@ void StepForward(Game& game) {
 void StepBack(Game& game) {
   const int c = game.moveCols[game.moveNo];
   const int h = game.StackHeight(c) - 1;
-  game.board.at(c, h) = 0;
+  game.board.Set(c, h, 0);
   game.moveNo = static_cast<std::int16_t>(game.moveNo - 1);
   game.hooks().EraseCell(c, h);
 }
@@ -48,7 +48,7 @@ void HistoryRewind(Game& game, HistoryControls& list) {
   list.SetNextEnabled(true);
   list.SetBackEnabled(false);
   for (int c = game.leftCol; c <= game.rightCol; ++c)
-    for (int h = 0; h <= kTopRow; ++h) game.board.at(c, h) = 0;
+    for (int h = 0; h <= kTopRow; ++h) game.board.Set(c, h, 0);
   game.hooks().ClearView();
   game.moveNo = 0;
   ShowCount(game);
@@ -103,7 +103,7 @@ int UndoMoves(Game& game) {
     if (game.moveNo < 3) ui.SetUndoEnabled(false);
     const int c = game.moveCols[game.moveNo];
     const int h = game.StackHeight(c) - 1;
-    game.board.at(c, h) = 0;
+    game.board.Set(c, h, 0);
     ui.EraseCell(c, h);
     ui.RemoveHistoryEntry(game.moveNo - 1);
     sum += TakeBackWeight(game);

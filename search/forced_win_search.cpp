@@ -16,7 +16,7 @@ int SearchForcedWin(Game& game, int p) {
   // The defender's forced block of the attacker's threat.
   const int c = game.winCol;
   const int hb = game.StackHeight(c);
-  game.board.at(c, hb) = static_cast<Cell>(q);
+  game.board.Set(c, hb, static_cast<Cell>(q));
   game.TrialWiden(c);
   ++game.searchDepth;
 
@@ -36,13 +36,13 @@ int SearchForcedWin(Game& game, int p) {
       } else if (e == 1) {
         const int t = game.replyCol;
         const int ht = game.StackHeight(t);
-        game.board.at(t, ht) = attacker;
+        game.board.Set(t, ht, attacker);
         ++game.searchDepth;
         CountWinsNear(game, p, t);  // winCol: the new threat
         game.TrialWiden(t);
         const int x = SearchForcedWin(game, p);
         r = x == -1 ? 0 : x;  // the attacker need not enter a losing line
-        game.board.at(t, ht) = 0;
+        game.board.Set(t, ht, 0);
         --game.searchDepth;
       } else if (e == 3) {
         const std::array<std::int16_t, kDoubleListSize> list = game.doubleList;
@@ -51,11 +51,11 @@ int SearchForcedWin(Game& game, int p) {
           const int t = list[n];
           game.searchDepth = static_cast<std::int16_t>(s);
           const int ht = game.StackHeight(t);
-          game.board.at(t, ht) = attacker;
+          game.board.Set(t, ht, attacker);
           ++game.searchDepth;
           CountWinsNear(game, p, t);
           const int x = SearchForcedWin(game, p);
-          game.board.at(t, ht) = 0;
+          game.board.Set(t, ht, 0);
           --game.searchDepth;
           if (x == 1) {
             r = 1;
@@ -67,7 +67,7 @@ int SearchForcedWin(Game& game, int p) {
     MemoStore(game, r);
   }
 
-  game.board.at(c, hb) = 0;
+  game.board.Set(c, hb, 0);
   --game.searchDepth;
   return r;
 }

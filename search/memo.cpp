@@ -27,14 +27,10 @@ bool ReadRange(const Game& game, RangeColumns& range) {
   if (range.width > kMemoOffsets) return false;
   for (int j = 0; j < range.width; ++j) {
     const int x = game.leftCol + j;
-    MemoColumn word = 0;
-    int y = 0;
-    for (Cell v; (v = game.board.at(x, y)) != 0; ++y) {
-      if (y + 1 >= kMemoHeights) return false;
-      word |= static_cast<MemoColumn>(static_cast<std::uint8_t>(v) & 3) << (kMemoCellBits * y);
-    }
-    range.word[j] = word;
-    range.mask[j] = MemoColumnMask(y);
+    const int top = game.StackHeight(x);
+    if (top >= kMemoHeights) return false;
+    range.mask[j] = ColumnCodeMask(top);
+    range.word[j] = game.board.Code(x) & range.mask[j];
   }
   return true;
 }

@@ -5,12 +5,14 @@
 // landing cell. Allocated once with the game and never cleared by a new game.
 //
 // Layout: what one lookup compares sits together. A slot's columns are one
-// 64-bit word each, two bits per height (bits 2y and 2y+1 hold the cell at
-// height y), and a slot's words are consecutive. Storing a column rewrites
+// 64-bit word each, in the board's column code (two bits a height), and a
+// slot's words are consecutive. Storing a column rewrites
 // only its heights up to its landing cell; the bits above keep what older
 // entries of the slot left there, as the cells of a table of cells would.
 #include <array>
 #include <cstdint>
+
+#include "core/board.h"
 
 namespace potoran {
 
@@ -20,14 +22,8 @@ inline constexpr int kMemoBucketSize = 100;
 inline constexpr int kMemoHeights = 31;     // heights 0..30
 inline constexpr int kMemoOffsets = 61;     // column offsets 0..60 from leftCol
 
-using MemoColumn = std::uint64_t;
-inline constexpr int kMemoCellBits = 2;
-static_assert(kMemoHeights * kMemoCellBits <= 64, "a stored column fits one word");
-
-// The bits of heights 0..top of a column word.
-constexpr MemoColumn MemoColumnMask(int top) {
-  return (MemoColumn{1} << (kMemoCellBits * (top + 1))) - 1;
-}
+using MemoColumn = ColumnCode;
+static_assert(kMemoHeights == kColumnCodeHeights, "a stored column is a board column's code");
 
 struct MemoTable {
   // memoColumns[s][j]: slot s, column offset j.
@@ -39,7 +35,7 @@ struct MemoTable {
   // The cell stored at height y of column offset j in slot s (0 where no
   // entry ever wrote it): what a lookup compares the board with.
   std::uint8_t StoredCell(int s, int j, int y) const {
-    return static_cast<std::uint8_t>(memoColumns[s][j] >> (kMemoCellBits * y) & 3);
+    return static_cast<std::uint8_t>(memoColumns[s][j] >> (kColumnCodeBits * y) & 3);
   }
 
   // Start-up: every bucket's cursor at its first slot.

@@ -8,19 +8,17 @@ int CountWinsNear(Game& game, int p, int col) {
   for (int c = col - 3; c <= col + 3; ++c) {
     if (c >= game.leftCol && c <= game.rightCol) {
       const int h = game.StackHeight(c);
-      Cell& landing = game.board.at(c, h);
-      landing = box;
+      game.board.Set(c, h, box);
       const bool wins = game.MakesFour(c, h);
-      landing = 0;
+      game.board.Set(c, h, 0);
       if (wins) {
         ++count;
         game.winCol = static_cast<std::int16_t>(c);
         // The opponent can block only by filling the landing cell; does p
         // still win on top of that?
-        Cell& above = game.board.at(c, h + 1);
-        above = box;
+        game.board.Set(c, h + 1, box);
         if (game.MakesFour(c, h + 1)) ++count;
-        above = 0;
+        game.board.Set(c, h + 1, 0);
       }
     }
     if (count > 1) return 2;
@@ -38,10 +36,9 @@ int ScanReplies(Game& game, int p) {
     const int h = game.StackHeight(i);
     if (WinsOnTop(game, other, i, h)) continue;  // the opponent would complete four on top of p's box
 
-    Cell& landing = game.board.at(i, h);
-    landing = own;
+    game.board.Set(i, h, own);
     const int d = CountWinsNear(game, p, i);
-    landing = 0;
+    game.board.Set(i, h, 0);
     if (d == 2) return 2;
     if (d == 1) {
       if (result == 0) {

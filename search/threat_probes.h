@@ -24,10 +24,9 @@ int ScanReplies(Game& game, int p);
 // empty for the test, so only q's boxes around count; the board is left as
 // found.
 inline bool WinsOnTop(Game& game, int q, int col, int h) {
-  Cell& above = game.board.at(col, h + 1);
-  above = static_cast<Cell>(q);
+  game.board.Set(col, h + 1, static_cast<Cell>(q));
   const bool wins = game.MakesFour(col, h + 1);
-  above = 0;
+  game.board.Set(col, h + 1, 0);
   return wins;
 }
 

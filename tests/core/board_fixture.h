@@ -17,14 +17,14 @@ inline void DrawBoard(Game& g, int left, const std::vector<std::string>& rows) {
     const int h = n - 1 - r;
     for (int i = 0; i < static_cast<int>(rows[r].size()); ++i) {
       const char ch = rows[r][i];
-      g.board.at(left + i, h) = static_cast<Cell>(ch == '1' ? 1 : ch == '2' ? 2 : 0);
+      g.board.Set(left + i, h, static_cast<Cell>(ch == '1' ? 1 : ch == '2' ? 2 : 0));
     }
   }
 }
 
 // A game whose range is [left, right], with the given boxes and nothing else.
 inline void SetPosition(Game& g, int left, int right, const std::vector<std::string>& rows) {
-  g.board.Fill(0);
+  g.board.Clear();
   g.threatMap.Fill(0);
   g.leftCol = static_cast<std::int16_t>(left);
   g.rightCol = static_cast<std::int16_t>(right);
@@ -37,9 +37,9 @@ inline std::vector<int> QuietMoves(Game& g) {
   for (int c = g.leftCol; c <= g.rightCol; ++c) {
     if (!g.IsPlayable(c)) continue;
     const int h = g.StackHeight(c);
-    g.board.at(c, h) = static_cast<Cell>(g.SideToMove());
+    g.board.Set(c, h, static_cast<Cell>(g.SideToMove()));
     const bool wins = g.MakesFour(c, h);
-    g.board.at(c, h) = 0;
+    g.board.Set(c, h, 0);
     if (!wins) moves.push_back(c);
   }
   return moves;

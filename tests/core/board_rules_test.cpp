@@ -94,11 +94,11 @@ TEST(MakesFour, AgreesWithTheLineTableOnRandomBoards) {
   int lines = 0, cells = 0;
   for (int board = 0; board < 400; ++board) {
     const int emptyShare = board % 4;  // out of 4: from no empty cells to mostly empty
-    g.board.Fill(0);
+    g.board.Clear();
     for (int h = 0; h < 12; ++h)
       for (int c = -9; c <= 9; ++c) {
         const int roll = static_cast<int>(random() % 8);
-        g.board.at(c, h) = static_cast<Cell>(roll < 2 * emptyShare ? 0 : 1 + roll % 2);
+        g.board.Set(c, h, static_cast<Cell>(roll < 2 * emptyShare ? 0 : 1 + roll % 2));
       }
     for (int h = 0; h < 9; ++h)
       for (int c = -6; c <= 6; ++c) {
@@ -132,7 +132,7 @@ TEST(CountReach, CountsWinningLandingCellsAndTheCellAbove) {
     Game g;
     SetPosition(g, -1, 9, c.rows);
     g.winCol = -99;
-    const Grid<Cell> before = g.board;
+    const Board before = g.board;
     EXPECT_EQ(g.CountReach(c.p), c.expected) << c.name;
     EXPECT_EQ(g.winCol, c.winCol) << c.name;
     EXPECT_TRUE(g.board == before) << c.name << ": the board was changed";
@@ -250,9 +250,9 @@ TEST(StoragePolicy, RefusesColumnsThatWouldLeaveTheBoard) {
   EXPECT_FALSE(g.IsPlayable(29)) << "gap mode would widen to 31";
   EXPECT_FALSE(g.IsPlayable(-29)) << "gap mode would widen to -31";
   EXPECT_TRUE(g.IsPlayable(0));
-  for (int h = 0; h <= kTopRow; ++h) g.board.at(0, h) = static_cast<Cell>(1 + (h / 2) % 2);
+  for (int h = 0; h <= kTopRow; ++h) g.board.Set(0, h, static_cast<Cell>(1 + (h / 2) % 2));
   EXPECT_FALSE(g.IsPlayable(0)) << "column full up to the top row";
-  g.board.at(0, kTopRow) = 0;
+  g.board.Set(0, kTopRow, 0);
   EXPECT_TRUE(g.IsPlayable(0)) << "the top row itself takes a box";
 }
 

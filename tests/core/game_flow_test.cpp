@@ -76,11 +76,11 @@ TEST(StartGame, ClearsTheWholeStorageAndEveryPointerButColumnZero) {
   Table t(kHuman, kHuman);
   Game& g = t.game;
   for (int col : {0, 2, -2, 4, -4, 6}) ASSERT_TRUE(g.PlayMove(col));
-  g.board.at(kLeftmostCol, 0) = 1;
-  g.board.at(kRightmostCol, kTopRow) = 2;
+  g.board.Set(kLeftmostCol, 0, 1);
+  g.board.Set(kRightmostCol, kTopRow, 2);
   g.threatMap.at(kRightmostCol, -3) = 5;
   g.StartGame();
-  EXPECT_TRUE(g.board == Grid<Cell>()) << "every cell, out to columns -30 and 30";
+  EXPECT_TRUE(g.board == Board()) << "every cell, out to columns -30 and 30";
   EXPECT_TRUE(g.threatMap == Grid<std::uint8_t>());
   EXPECT_EQ(t.hooks.pointers, std::set<int>{0});
   EXPECT_EQ(g.leftCol, 0);

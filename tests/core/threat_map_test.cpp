@@ -65,7 +65,7 @@ TEST(UpdateThreats, OwnColumnIsNotVisited) {
   g.UpdateThreats(0, 2, 1);
   EXPECT_EQ(g.threatMap.at(0, 3), 0) << "the cell on top of three stacked boxes is not marked by its own column";
   // A later box three columns away visits it along the diagonal.
-  g.board.at(3, 0) = 1;
+  g.board.Set(3, 0, 1);
   g.UpdateThreats(3, 0, 1);
   EXPECT_EQ(g.threatMap.at(0, 3), 1);
 }
@@ -141,7 +141,7 @@ TEST(SpreadDeadCells, LeavesBoxesAndFarColumnsAlone) {
 
   for (int h = 0; h <= 30; ++h) g.threatMap.at(5, h) = 0;
   for (int h = 3; h <= 30; ++h) g.threatMap.at(3, h) = kMarkDead;
-  for (int h = 0; h <= 10; ++h) g.board.at(1, h) = static_cast<Cell>(1 + h % 2);
+  for (int h = 0; h <= 10; ++h) g.board.Set(1, h, static_cast<Cell>(1 + h % 2));
   g.SpreadDeadCells();
   EXPECT_EQ(g.threatMap.at(1, 10), 0) << "an occupied cell never turns dead";
   EXPECT_EQ(g.threatMap.at(1, 11), kMarkDead);
@@ -178,7 +178,7 @@ TEST(RebuildThreats, MatchesAColumnByColumnReplay) {
   for (int col : {0, 1, -1, 1, 2, 0, -2, 3, 2, -1, 1}) ASSERT_TRUE(g.PlayMove(col));
   for (int n : {11, 10}) {
     const int c = g.moveCols[n];
-    g.board.at(c, g.StackHeight(c) - 1) = 0;
+    g.board.Set(c, g.StackHeight(c) - 1, 0);
   }
   hooks.calls.clear();
   g.RebuildThreats();
@@ -205,7 +205,7 @@ TEST(RebuildThreats, ForgetsMarksOfBoxesTakenBack) {
   Fresh(g);
   for (int col : {0, -1, 1, -1, 2}) ASSERT_TRUE(g.PlayMove(col));
   ASSERT_EQ(g.threatMap.at(3, 0), 1) << "three in a row: 0, 1, 2";
-  g.board.at(2, 0) = 0;
+  g.board.Set(2, 0, 0);
   g.RebuildThreats();
   EXPECT_EQ(g.threatMap.at(3, 0), 0);
   EXPECT_EQ(g.threatMap.at(-2, 0), 0);

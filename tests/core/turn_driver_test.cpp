@@ -199,7 +199,7 @@ TEST_F(TurnDriverTest, RefusedComputerColumnBecomesTheNearestPlayableOne) {
   Start(kHuman, kStrong);
   FakeComputer::strategy = [](Game& game, int, int) {
     // Column 1 is full to the top row, where no real box may go.
-    for (int h = 0; h <= kTopRow; ++h) game.board.at(1, h) = static_cast<Cell>(h % 4 < 2 ? 2 : 1);
+    for (int h = 0; h <= kTopRow; ++h) game.board.Set(1, h, static_cast<Cell>(h % 4 < 2 ? 2 : 1));
     return 1;
   };
   Click(0);
@@ -212,7 +212,7 @@ TEST_F(TurnDriverTest, NoPlayableColumnEndsTheGameWithoutWinner) {
   Start(kHuman, kStrong, false);
   FakeComputer::strategy = [](Game& game, int, int) {
     for (int c = game.leftCol; c <= game.rightCol; ++c)
-      for (int h = game.StackHeight(c); h <= kTopRow; ++h) game.board.at(c, h) = static_cast<Cell>((h / 2 + c + 100) % 2 + 1);
+      for (int h = game.StackHeight(c); h <= kTopRow; ++h) game.board.Set(c, h, static_cast<Cell>((h / 2 + c + 100) % 2 + 1));
     return 0;
   };
   Click(0);
@@ -229,7 +229,7 @@ TEST(NearestPlayable, TiesGoLeftAndTheRangeBounds) {
   EXPECT_EQ(NearestPlayable(g, 0), 0);
   EXPECT_EQ(NearestPlayable(g, 5), 2);
   EXPECT_EQ(NearestPlayable(g, -9), -2);
-  for (int h = 0; h <= kTopRow; ++h) g.board.at(0, h) = 1;
+  for (int h = 0; h <= kTopRow; ++h) g.board.Set(0, h, 1);
   EXPECT_EQ(NearestPlayable(g, 0), -1);
 }
 

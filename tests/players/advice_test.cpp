@@ -34,7 +34,7 @@ TEST(ImmediateWinCheck, ReportsTheFirstFinding) {
     PlayerTable t;
     t.Set(-2, 2, {}, 21);
     testing::SetPosition(t.game, c.left, c.right, c.rows);
-    const Grid<Cell> before = t.game.board;
+    const Board before = t.game.board;
     EXPECT_EQ(ImmediateWinCheck(t.game), c.message);
     ASSERT_EQ(t.hooks.messages.size(), 1u);
     EXPECT_EQ(t.hooks.messages[0], c.message);

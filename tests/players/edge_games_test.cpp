@@ -39,9 +39,9 @@ const char* Name(Target t) {
 
 bool Wins(Game& g, int col) {
   const int h = g.StackHeight(col);
-  g.board.at(col, h) = static_cast<Cell>(g.SideToMove());
+  g.board.Set(col, h, static_cast<Cell>(g.SideToMove()));
   const bool wins = g.MakesFour(col, h);
-  g.board.at(col, h) = 0;
+  g.board.Set(col, h, 0);
   return wins;
 }
 

@@ -13,7 +13,7 @@ struct Snapshot {
   explicit Snapshot(const Game& g)
       : board(g.board), marks(g.threatMap), left(g.leftCol), right(g.rightCol), moveNo(g.moveNo) {}
   bool operator==(const Snapshot&) const = default;
-  Grid<Cell> board;
+  Board board;
   Grid<std::uint8_t> marks;
   int left, right, moveNo;
 };

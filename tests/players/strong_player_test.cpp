@@ -76,7 +76,7 @@ TEST(StrongPlayer, StopsWhenBusyIsCleared) {
   PlayerTable t;
   t.Set(-3, 3, {"..1....", "..12.2."});
   t.game.RebuildThreats();
-  const Grid<Cell> board = t.game.board;
+  const Board board = t.game.board;
   const Grid<std::uint8_t> marks = t.game.threatMap;
   t.hooks.onPump = [&] {
     EXPECT_TRUE(t.game.board == board);
@@ -98,7 +98,7 @@ struct EvalTable {
     game.runnerUp = 0;
     const Grid<std::uint8_t> copy = game.threatMap;
     const int h = game.StackHeight(i);
-    game.board.at(i, h) = 1;
+    game.board.Set(i, h, 1);
     float score = 0.0f;
     EvaluatePosition(game, Candidate{1, i, h, savedLeft, savedRight, &copy}, score);
     EXPECT_EQ(game.board.at(i, h), 0);

@@ -136,7 +136,7 @@ TEST(WeakAndMedium, StopWhenBusyIsCleared) {
   for (Chooser choose : {&ChooseWeak, &ChooseMedium}) {
     PlayerTable t;
     t.Set(-3, 3, {"..1....", "..12.2."});
-    const Grid<Cell> before = t.game.board;
+    const Board before = t.game.board;
     t.hooks.onPump = [&t, &before] {
       EXPECT_TRUE(t.game.board == before);
       EXPECT_EQ(t.game.leftCol, -3);

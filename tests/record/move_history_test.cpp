@@ -28,7 +28,7 @@ class ReviewTest : public ::testing::Test {
   RecordingHooks hooks;
   Game game{&hooks};
   FakeHistoryList list{hooks};
-  Grid<Cell> finalBoard;
+  Board finalBoard;
   Grid<std::uint8_t> finalThreats;
   std::map<std::pair<int, int>, int> finalPicture;
 };
@@ -75,7 +75,7 @@ TEST_F(ReviewTest, SelectingTheEntryAlreadyShownMovesNothing) {
   HistoryGoTo(game, list, 4);
   ASSERT_EQ(game.moveNo, 5);
   const int before = hooks.cellChanges;
-  const Grid<Cell> board = game.board;
+  const Board board = game.board;
   HistoryGoTo(game, list, 4);
   EXPECT_EQ(game.moveNo, 5);
   EXPECT_TRUE(game.board == board);

@@ -162,7 +162,7 @@ TEST_P(BadRecordTest, IsRefusedAndLeavesTheGameAsItWas) {
   Game game(&hooks);
   PlayMoves(game, {0, 1, -1, 2}, kHuman, kMedium);
   game.results.winNum2 = 4;
-  const Grid<Cell> board = game.board;
+  const Board board = game.board;
   const Grid<std::uint8_t> threats = game.threatMap;
   const auto moveCols = game.moveCols;
   const auto left = game.leftCol, right = game.rightCol;
@@ -401,9 +401,9 @@ TEST(ParseRecord, TwoHundredMovesAreARecord) {
     bool placed = false;
     for (int c = game.leftCol; c <= game.rightCol && !placed; ++c) {
       if (!game.IsPlayable(c)) continue;
-      game.board.at(c, game.StackHeight(c)) = static_cast<Cell>(game.SideToMove());
+      game.board.Set(c, game.StackHeight(c), static_cast<Cell>(game.SideToMove()));
       const bool wins = game.MakesFour(c, game.StackHeight(c) - 1);
-      game.board.at(c, game.StackHeight(c) - 1) = 0;
+      game.board.Set(c, game.StackHeight(c) - 1, 0);
       if (wins) continue;
       ASSERT_TRUE(game.PlayMove(c));
       text += std::to_string(c) + "\r\n";

@@ -44,7 +44,7 @@ TEST(SearchForcedWin, DecidesTheChainsOfThreats) {
     SetPosition(g, c.left, c.right, c.rows);
     g.winCol = static_cast<std::int16_t>(c.winCol);
     g.searchDepth = 0;
-    const Grid<Cell> before = g.board;
+    const Board before = g.board;
     EXPECT_EQ(SearchForcedWin(g, 1), c.expected);
     EXPECT_TRUE(g.board == before);
     EXPECT_EQ(g.searchDepth, 0);
@@ -58,7 +58,7 @@ TEST(SearchForcedWin, GivesUpBeyondTheDepthLimit) {
   SetPosition(g, -2, 8, {".......1...", ".......1...", ".......1..."});
   g.winCol = 5;
   g.searchDepth = 17;
-  const Grid<Cell> before = g.board;
+  const Board before = g.board;
   EXPECT_EQ(SearchForcedWin(g, 1), 0);
   EXPECT_EQ(g.hooks().LastFaceId(), kFaceLongThinking);
   EXPECT_EQ(g.searchDepth, 17);
@@ -85,10 +85,10 @@ TEST(SearchForcedWin, AnswersFromTheMemoAfterPlacingTheBlock) {
   SetPosition(g, -2, 8, {".......1...", ".......1...", ".......1..."});
   // The position the search looks up: q's block on top of column 5, the
   // range widened for it (column 5 is not at the edge), one box deeper.
-  g.board.at(5, 3) = 2;
+  g.board.Set(5, 3, 2);
   g.searchDepth = 1;
   MemoStore(g, 1);
-  g.board.at(5, 3) = 0;
+  g.board.Set(5, 3, 0);
   g.searchDepth = 0;
   g.winCol = 5;
   const std::uint64_t calls = g.stats.forcedWinCalls;
@@ -171,10 +171,10 @@ TEST_F(MemoTest, EachBucketIsARingOfAHundred) {
   // 99 other positions of the same key fill the bucket without touching it...
   for (int n = 0; n < 99; ++n) {
     SetPosition(g, -2, 2, {"..1..", ".212."});
-    g.board.at(2, 0) = static_cast<Cell>(1 + n % 2);
-    g.board.at(2, 1) = static_cast<Cell>(1 + n / 2 % 2);
-    g.board.at(2, 2) = static_cast<Cell>(1 + n / 4 % 2);
-    for (int k = 0; k < n / 8; ++k) g.board.at(2, 3 + k) = 1;
+    g.board.Set(2, 0, static_cast<Cell>(1 + n % 2));
+    g.board.Set(2, 1, static_cast<Cell>(1 + n / 2 % 2));
+    g.board.Set(2, 2, static_cast<Cell>(1 + n / 4 % 2));
+    for (int k = 0; k < n / 8; ++k) g.board.Set(2, 3 + k, 1);
     MemoStore(g, 0);
   }
   EXPECT_EQ(g.memo->memoCursor[b], 100 * b);
@@ -205,7 +205,7 @@ TEST_F(MemoTest, FitsOnlyWhatItsSlotsCanHold) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetPosition(g, c.left, c.right, {});
-    for (int h = 0; h < c.tallHeight; ++h) g.board.at(c.tallCol, h) = static_cast<Cell>(1 + (h / 3) % 2);
+    for (int h = 0; h < c.tallHeight; ++h) g.board.Set(c.tallCol, h, static_cast<Cell>(1 + (h / 3) % 2));
     EXPECT_EQ(MemoFits(g), c.fits);
     const int b = (g.moveNo + g.searchDepth) % 10;
     const int cursor = g.memo->memoCursor[b];

@@ -38,7 +38,7 @@ TEST(CountWinsNear, CountsThreatsInTheWindowAndRange) {
     Game g;
     SetPosition(g, c.left, c.right, c.rows);
     g.winCol = 99;
-    const Grid<Cell> before = g.board;
+    const Board before = g.board;
     EXPECT_EQ(CountWinsNear(g, 1, c.col), c.expected);
     EXPECT_EQ(g.winCol, c.winCol);
     EXPECT_TRUE(g.board == before);
@@ -84,7 +84,7 @@ TEST(ScanReplies, FindsThreatMakingMoves) {
     SetPosition(g, c.left, c.right, c.rows);
     g.replyCol = 99;
     g.winCol = 99;
-    const Grid<Cell> before = g.board;
+    const Board before = g.board;
     EXPECT_EQ(ScanReplies(g, 1), c.expected);
     EXPECT_EQ(g.replyCol, c.replyCol);
     EXPECT_EQ(g.winCol, c.winCol);

@@ -53,7 +53,7 @@ class AdviceCheckTest : public QObject {
     };
     for (const Step& s : steps) {
       Play(w, s.moves);
-      const Grid<Cell> board = g.board;
+      const Board board = g.board;
       const int moveNo = g.moveNo, left = g.leftCol, right = g.rightCol;
       messages.texts.clear();
       messages.titles.clear();
@@ -76,7 +76,7 @@ class AdviceCheckTest : public QObject {
     QVERIFY(StartAndShow(w, Choose(kHuman, kHuman)));
     Game& g = w.game();
     Play(w, {0, 0, 1, 1, 2, 3});  // 先手 to move and wins in column -1
-    const Grid<Cell> board = g.board;
+    const Board board = g.board;
     const int moveNo = g.moveNo;
     w.menuItem("MnuAdvise")->trigger();
     int shown = kNoColumn;

@@ -412,7 +412,7 @@ class Monkey {
   void Review() {
     if (g_.inPlay || !w_.historyFrame()->isEnabled() || w_.historyList()->count() == 0) return;
     w_.button("HisEnd")->click();
-    const Grid<Cell> final = g_.board;
+    const Board final = g_.board;
     const int finalMove = g_.moveNo;
     for (int i = 0, n = 1 + Pick(12); i < n; ++i) {
       const int what = Pick(5);
@@ -439,7 +439,7 @@ class Monkey {
   void MoveAndTakeBack() {
     const auto shown = ShownPointers();
     if (!g_.inPlay || g_.busy || shown.empty()) return;
-    const Grid<Cell> before = g_.board;
+    const Board before = g_.board;
     const int moveNo = g_.moveNo;
     const int games = w_.gamesReplaced;
     Click(shown[Pick(static_cast<int>(shown.size()))]);
@@ -484,7 +484,7 @@ class Monkey {
     }
     // The boxes are the moves so far, in their order.
     const int shown = g_.inPlay ? g_.moveNo - 1 : g_.moveNo;
-    Grid<Cell> replay;
+    Board replay;
     for (int n = 1; n <= shown; ++n) {
       const int c = g_.moveCols[n];
       int h = 0;

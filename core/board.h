@@ -1,0 +1,81 @@
+#pragma once
+// The board's cells with what is derived from them: the stack height of every
+// column and a compact code of every column's cells (the memo of the searches
+// compares positions by it). Set is the one way to write a cell, and it keeps
+// both in step with the cells, so nothing derived is ever patched by hand.
+// Nothing here allocates.
+#include <array>
+#include <cstdint>
+
+#include "core/grid.h"
+
+namespace potoran {
+
+// A column's cells at heights 0..kTopRow, two bits a height: bits 2y and
+// 2y + 1 hold the value of the cell at height y.
+using ColumnCode = std::uint64_t;
+inline constexpr int kColumnCodeHeights = kTopRow + 1;
+inline constexpr int kColumnCodeBits = 2;
+static_assert(kColumnCodeHeights * kColumnCodeBits <= 64, "a column's code fits one word");
+
+// The bits of heights 0..top of a column code.
+constexpr ColumnCode ColumnCodeMask(int top) {
+  return (ColumnCode{1} << (kColumnCodeBits * (top + 1))) - 1;
+}
+
+class Board {
+ public:
+  Board() { Clear(); }
+
+  Cell at(int col, int h) const { return cells_.at(col, h); }
+  // The cell (col, h) for code that walks a line from it; see Grid::ptr.
+  const Cell* ptr(int col, int h) const { return cells_.ptr(col, h); }
+  static constexpr int kRowStride = Grid<Cell>::kRowStride;
+  static constexpr bool InStorage(int col, int h) { return Grid<Cell>::InStorage(col, h); }
+
+  // Writes v into (col, h). Any cell may be written, a trial box above an
+  // empty landing cell too; the height stays the first empty height from the
+  // ground.
+  void Set(int col, int h, Cell v) {
+    Cell& cell = cells_.at(col, h);
+    const Cell old = cell;
+    cell = v;
+    if (h >= 0 && h < kColumnCodeHeights) {
+      ColumnCode& code = codes_[Index(col)];
+      code = (code & ~(ColumnCode{3} << (kColumnCodeBits * h))) |
+             static_cast<ColumnCode>(static_cast<std::uint16_t>(v) & 3) << (kColumnCodeBits * h);
+    }
+    std::int16_t& height = heights_[Index(col)];
+    if (v != 0 && old == 0 && h == height) {
+      int y = h + 1;
+      while (y <= kStoreMaxRow && cells_.at(col, y) != 0) ++y;
+      height = static_cast<std::int16_t>(y);
+    } else if (v == 0 && old != 0 && h >= 0 && h < height) {
+      height = static_cast<std::int16_t>(h);
+    }
+  }
+
+  // The first empty height of col: its number of boxes, the height of its
+  // landing cell.
+  int Height(int col) const { return heights_[Index(col)]; }
+  // The code of col's cells at heights 0..kTopRow.
+  ColumnCode Code(int col) const { return codes_[Index(col)]; }
+
+  // Every cell empty.
+  void Clear() {
+    cells_.Fill(0);
+    heights_.fill(0);
+    codes_.fill(0);
+  }
+
+  // The same cells (what is derived from them follows).
+  bool operator==(const Board& o) const { return cells_ == o.cells_; }
+
+ private:
+  static constexpr int Index(int col) { return col - kStoreMinCol; }
+  Grid<Cell> cells_;
+  std::array<std::int16_t, kStoreCols> heights_;
+  std::array<ColumnCode, kStoreCols> codes_;
+};
+
+}  // namespace potoran

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The board's derived data: every write through Set leaves the stack heights
+// and the column codes exactly what the cells say, whatever the order of the
+// writes (trial boxes above empty landing cells, out-of-order clears, cells
+// below the ground and above the top row).
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "core/board.h"
+
+namespace potoran {
+namespace {
+
+// The first empty height, or one past the storage's top row when the column
+// is full.
+int HeightFromCells(const Board& b, int col) {
+  int h = 0;
+  while (h <= kStoreMaxRow && b.at(col, h) != 0) ++h;
+  return h;
+}
+
+ColumnCode CodeFromCells(const Board& b, int col) {
+  ColumnCode code = 0;
+  for (int y = 0; y < kColumnCodeHeights; ++y)
+    code |= static_cast<ColumnCode>(b.at(col, y)) << (kColumnCodeBits * y);
+  return code;
+}
+
+TEST(Board, HeightsAndCodesFollowEveryWrite) {
+  std::mt19937 random(7);
+  Board b;
+  const int cols[] = {kStoreMinCol, -3, 0, 1, kStoreMaxCol};
+  for (int step = 0; step < 20000; ++step) {
+    const int col = cols[random() % 5];
+    // Mostly near the top of the stack, where the game writes; now and then
+    // anywhere in the column, the storage's own rows included.
+    const int h = random() % 4 == 0 ? kStoreMinRow + static_cast<int>(random() % kStoreRows)
+                                    : HeightFromCells(b, col) - 1 + static_cast<int>(random() % 3);
+    if (!Board::InStorage(col, h)) continue;
+    b.Set(col, h, static_cast<Cell>(random() % 3));
+    ASSERT_EQ(b.Height(col), HeightFromCells(b, col)) << "step " << step << ", column " << col;
+    ASSERT_EQ(b.Code(col), CodeFromCells(b, col)) << "step " << step << ", column " << col;
+  }
+}
+
+TEST(Board, ACopyAndAClearCarryTheDerivedData) {
+  Board b;
+  for (int h = 0; h < 5; ++h) b.Set(2, h, static_cast<Cell>(1 + h % 2));
+  b.Set(2, 6, 1);  // above a gap: not part of the stack
+  const Board copy = b;
+  EXPECT_EQ(copy.Height(2), 5);
+  EXPECT_EQ(copy.Code(2), CodeFromCells(b, 2));
+  EXPECT_TRUE(copy == b);
+  b.Set(2, 5, 2);  // fills the gap: the stack now reaches past the box above it
+  EXPECT_EQ(b.Height(2), 7);
+  EXPECT_FALSE(copy == b);
+  b.Clear();
+  EXPECT_EQ(b.Height(2), 0);
+  EXPECT_EQ(b.Code(2), 0u);
+  EXPECT_TRUE(b == Board());
+}
+
+}  // namespace
+}  // namespace potoran
