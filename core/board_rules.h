@@ -21,10 +21,13 @@ inline int Game::StackHeight(int col) const { return board.Height(col); }
 // a line. Runs never go below the ground row, which skips exactly the lines
 // the table skips there, and the vertical line is only the one that has the
 // tested cell on top.
-inline bool Game::MakesFour(int col, int h) const {
+inline bool Game::MakesFour(int col, int h) const { return MakesFourWith(col, h, board.at(col, h)); }
+
+// The same test with v in place of the cell's own value: it never reads the
+// tested cell, so a probe need not write its trial box there first.
+inline bool Game::MakesFourWith(int col, int h, Cell v) const {
   ++stats.makesFourCalls;
   const Cell* const at = board.ptr(col, h);
-  const Cell v = *at;
   constexpr int up = Board::kRowStride;
   // The equal cells next to the tested one, stepping by step, at most `room`
   // of them (three, or the rows left above the ground).
@@ -41,22 +44,19 @@ inline bool Game::MakesFour(int col, int h) const {
 }
 
 // Immediate wins of p over the range and one column beyond each end: a winning
-// landing cell counts one, and one more when the cell above it wins too. Sets
-// winCol to the rightmost winning column; leaves the board as found.
+// landing cell counts one, and one more when the cell above it wins too (with
+// the landing cell left empty). Sets winCol to the rightmost winning column;
+// the board is only read.
 inline int Game::CountReach(int p) {
+  const Cell box = static_cast<Cell>(p);
   int count = 0;
   for (int c = leftCol - 1; c <= rightCol + 1; ++c) {
     const int h = StackHeight(c);
-    board.Set(c, h, static_cast<Cell>(p));
-    if (MakesFour(c, h)) {
+    if (MakesFourWith(c, h, box)) {
       ++count;
       winCol = static_cast<std::int16_t>(c);
-      board.Set(c, h, 0);
-      board.Set(c, h + 1, static_cast<Cell>(p));
-      if (MakesFour(c, h + 1)) ++count;
-      board.Set(c, h + 1, 0);
+      if (MakesFourWith(c, h + 1, box)) ++count;
     }
-    board.Set(c, h, 0);
   }
   return count > 2 ? 2 : count;
 }

@@ -89,6 +89,9 @@ class Game {
   void FillLineTable();
   int StackHeight(int col) const;
   bool MakesFour(int col, int h) const;
+  // Whether a box v in (col, h) would complete four: MakesFour as if the cell
+  // held v, without writing it.
+  bool MakesFourWith(int col, int h, Cell v) const;
   int CountReach(int p);
   void TrialWiden(int col);
   void WidenBounds(int col);

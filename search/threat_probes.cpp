@@ -7,18 +7,15 @@ int CountWinsNear(Game& game, int p, int col) {
   int count = 0;
   for (int c = col - 3; c <= col + 3; ++c) {
     if (c >= game.leftCol && c <= game.rightCol) {
+      // The trial boxes are never written: the test reads only the cells
+      // around the one it asks about.
       const int h = game.StackHeight(c);
-      game.board.Set(c, h, box);
-      const bool wins = game.MakesFour(c, h);
-      game.board.Set(c, h, 0);
-      if (wins) {
+      if (game.MakesFourWith(c, h, box)) {
         ++count;
         game.winCol = static_cast<std::int16_t>(c);
         // The opponent can block only by filling the landing cell; does p
         // still win on top of that?
-        game.board.Set(c, h + 1, box);
-        if (game.MakesFour(c, h + 1)) ++count;
-        game.board.Set(c, h + 1, 0);
+        if (game.MakesFourWith(c, h + 1, box)) ++count;
       }
     }
     if (count > 1) return 2;

@@ -21,13 +21,10 @@ int ScanReplies(Game& game, int p);
 
 // Whether q would complete four in the cell right above the landing cell h of
 // col, that is on top of a box dropped into col. The landing cell is left
-// empty for the test, so only q's boxes around count; the board is left as
-// found.
-inline bool WinsOnTop(Game& game, int q, int col, int h) {
-  game.board.Set(col, h + 1, static_cast<Cell>(q));
-  const bool wins = game.MakesFour(col, h + 1);
-  game.board.Set(col, h + 1, 0);
-  return wins;
+// empty for the test, so only q's boxes around count; the board is only
+// read.
+inline bool WinsOnTop(const Game& game, int q, int col, int h) {
+  return game.MakesFourWith(col, h + 1, static_cast<Cell>(q));
 }
 
 // doubleList holds at most this many columns; the entry after them stays
