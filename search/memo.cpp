@@ -18,6 +18,7 @@ struct RangeColumns {
   int width = 0;
   std::array<MemoColumn, kMemoOffsets> word;
   std::array<MemoColumn, kMemoOffsets> mask;
+  std::uint64_t hash = 0;  // of the columns' stacks, see MemoTable::memoHashes
 };
 
 // Reads the range into columns; false when the position does not fit the
@@ -31,6 +32,7 @@ bool ReadRange(const Game& game, RangeColumns& range) {
     if (top >= kMemoHeights) return false;
     range.mask[j] = ColumnCodeMask(top);
     range.word[j] = game.board.Code(x) & range.mask[j];
+    range.hash = (range.hash ^ range.word[j]) * 0x9e3779b97f4a7c15ull;
   }
   return true;
 }
@@ -52,6 +54,8 @@ void MemoStore(Game& game, int r) {
   memo.memoKeys[s] = 0;
   std::array<MemoColumn, kMemoOffsets>& slot = memo.memoColumns[s];
   for (int j = 0; j < range.width; ++j) slot[j] = (slot[j] & ~range.mask[j]) | range.word[j];
+  memo.memoWidths[s] = static_cast<std::uint8_t>(range.width);
+  memo.memoHashes[s] = range.hash;
   memo.memoKeys[s] = static_cast<std::uint8_t>(k);
   memo.memoResults[s] = static_cast<std::int16_t>(r);
   int next = s + 1;
@@ -69,6 +73,10 @@ int MemoLookup(Game& game) {
     // A slot matches only with its key too; testing the key first spares the
     // comparison of slots that cannot match.
     if (memo.memoKeys[s] != k) continue;
+    // Over the slot's own width every column must hold the same stack, so the
+    // hashes must agree. A narrower or wider slot is compared cell by cell:
+    // its further columns, or what older entries left beyond it, count too.
+    if (memo.memoWidths[s] == range.width && memo.memoHashes[s] != range.hash) continue;
     const std::array<MemoColumn, kMemoOffsets>& slot = memo.memoColumns[s];
     int j = 0;
     while (j < range.width && ((slot[j] ^ range.word[j]) & range.mask[j]) == 0) ++j;

@@ -31,6 +31,11 @@ struct MemoTable {
   std::array<std::uint8_t, kMemoSlots> memoKeys{};     // moveNo + searchDepth; 0 never matches
   std::array<std::int16_t, kMemoSlots> memoResults{};  // −1, 0 or 1
   std::array<std::int16_t, 12> memoCursor{};           // next slot per bucket (10, 11 unused)
+  // A quick summary of each slot, derived from what MemoStore wrote: the
+  // number of columns it stored and a hash of those columns' stacks. A lookup
+  // over a range as wide as a slot's can match only a slot of equal hash.
+  std::array<std::uint8_t, kMemoSlots> memoWidths{};
+  std::array<std::uint64_t, kMemoSlots> memoHashes{};
 
   // The cell stored at height y of column offset j in slot s (0 where no
   // entry ever wrote it): what a lookup compares the board with.
