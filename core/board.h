@@ -1,7 +1,8 @@
 #pragma once
 // The board's cells with what is derived from them: the stack height of every
-// column and a compact code of every column's cells (the memo of the searches
-// compares positions by it). Set is the one way to write a cell, and it keeps
+// column, a compact code of every column's cells (the memo of the searches
+// compares positions by it) and each player's boxes of every column as bits
+// (the four-in-a-row test reads them). Set is the one way to write a cell, and it keeps
 // both in step with the cells, so nothing derived is ever patched by hand.
 // Nothing here allocates.
 #include <array>
@@ -22,6 +23,12 @@ static_assert(kColumnCodeHeights * kColumnCodeBits <= 64, "a column's code fits 
 constexpr ColumnCode ColumnCodeMask(int top) {
   return (ColumnCode{1} << (kColumnCodeBits * (top + 1))) - 1;
 }
+
+// A column's cells of one value as bits: bit y - kStoreMinRow for height y,
+// over every row of the storage.
+using ColumnBits = std::uint64_t;
+static_assert(kStoreRows <= 64, "a column's rows fit one word");
+inline constexpr int kGroundBit = -kStoreMinRow;  // the bit of height 0
 
 class Board {
  public:
@@ -45,6 +52,9 @@ class Board {
       code = (code & ~(ColumnCode{3} << (kColumnCodeBits * h))) |
              static_cast<ColumnCode>(static_cast<std::uint16_t>(v) & 3) << (kColumnCodeBits * h);
     }
+    const ColumnBits bit = ColumnBits{1} << (h - kStoreMinRow);
+    if (old == 1 || old == 2) bits_[old - 1][Index(col)] &= ~bit;
+    if (v == 1 || v == 2) bits_[v - 1][Index(col)] |= bit;
     std::int16_t& height = heights_[Index(col)];
     if (v != 0 && old == 0 && h == height) {
       int y = h + 1;
@@ -60,12 +70,15 @@ class Board {
   int Height(int col) const { return heights_[Index(col)]; }
   // The code of col's cells at heights 0..kTopRow.
   ColumnCode Code(int col) const { return codes_[Index(col)]; }
+  // The cells of col holding player p's boxes (p 1 or 2).
+  ColumnBits Boxes(int p, int col) const { return bits_[p - 1][Index(col)]; }
 
   // Every cell empty.
   void Clear() {
     cells_.Fill(0);
     heights_.fill(0);
     codes_.fill(0);
+    for (auto& b : bits_) b.fill(0);
   }
 
   // The same cells (what is derived from them follows).
@@ -76,6 +89,7 @@ class Board {
   Grid<Cell> cells_;
   std::array<std::int16_t, kStoreCols> heights_;
   std::array<ColumnCode, kStoreCols> codes_;
+  std::array<std::array<ColumnBits, kStoreCols>, 2> bits_;
 };
 
 }  // namespace potoran

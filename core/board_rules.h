@@ -4,6 +4,8 @@
 // work on the fixed tables in place and allocate nothing.
 // Included at the end of game.h; do not include directly.
 
+#include <cassert>
+
 namespace potoran {
 
 // The first empty height of col: its number of boxes and the height of its
@@ -14,33 +16,37 @@ inline int Game::StackHeight(int col) const { return board.Height(col); }
 // line of lineTable. It compares with whatever the cell holds, so four empty
 // cells in a line count too: callers first put a box there. Below height 3 the
 // lines that would reach under the ground are skipped.
-//
-// The lines of lineTable through a cell are the four-cell windows of four
-// directions that contain it, so the test counts, in each direction, the run
-// of equal cells on either side of the tested one: three or more in all make
-// a line. Runs never go below the ground row, which skips exactly the lines
-// the table skips there, and the vertical line is only the one that has the
-// tested cell on top.
 inline bool Game::MakesFour(int col, int h) const { return MakesFourWith(col, h, board.at(col, h)); }
 
 // The same test with v in place of the cell's own value: it never reads the
 // tested cell, so a probe need not write its trial box there first.
+//
+// The lines of lineTable through a cell are the four-cell windows of four
+// directions that contain it. The test gathers, from the bits of the seven
+// columns around, the cells holding v along each line through (col, h) as a
+// seven-bit row with the tested cell in the middle, and looks for four set
+// bits in a row. Cells below the ground never count (for v = 0 they are
+// masked off), which skips exactly the lines the table skips there; the
+// vertical line is only the one with the tested cell on top.
 inline bool Game::MakesFourWith(int col, int h, Cell v) const {
   ++stats.makesFourCalls;
-  const Cell* const at = board.ptr(col, h);
-  constexpr int up = Board::kRowStride;
-  // The equal cells next to the tested one, stepping by step, at most `room`
-  // of them (three, or the rows left above the ground).
-  const auto run = [at, v](int step, int room) {
-    int n = 0;
-    while (n < room && at[(n + 1) * step] == v) ++n;
-    return n;
+  assert(Board::InStorage(col - 3, h - 3) && Board::InStorage(col + 3, h + 3));
+  const auto same = [this, v](int c) -> ColumnBits {
+    if (v == 1 || v == 2) return board.Boxes(v, c);
+    const ColumnBits boxes = board.Boxes(1, c) | board.Boxes(2, c);
+    return v == 0 ? ~boxes & ~((ColumnBits{1} << kGroundBit) - 1) : 0;
   };
-  const int below = h < 3 ? h : 3;
-  if (run(1, 3) + run(-1, 3) >= 3) return true;
-  if (run(up + 1, 3) + run(-up - 1, below) >= 3) return true;
-  if (run(up - 1, 3) + run(-up + 1, below) >= 3) return true;
-  return below == 3 && run(-up, 3) == 3;
+  const int b = h + kGroundBit;
+  unsigned across = 1u << 3, rising = 1u << 3, falling = 1u << 3;
+  for (int k = -3; k <= 3; ++k) {
+    if (k == 0) continue;
+    const ColumnBits m = same(col + k);
+    across |= static_cast<unsigned>(m >> b & 1) << (k + 3);
+    rising |= static_cast<unsigned>(m >> (b + k) & 1) << (k + 3);
+    falling |= static_cast<unsigned>(m >> (b - k) & 1) << (k + 3);
+  }
+  const auto four = [](unsigned x) { return (x & x >> 1 & x >> 2 & x >> 3) != 0; };
+  return four(across) || four(rising) || four(falling) || (same(col) >> (b - 3) & 7) == 7;
 }
 
 // Immediate wins of p over the range and one column beyond each end: a winning

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board's derived data: every write through Set leaves the stack heights
-// and the column codes exactly what the cells say, whatever the order of the
+// The board's derived data: every write through Set leaves the stack heights,
+// the column codes and each player's box bits exactly what the cells say, whatever the order of the
 // writes (trial boxes above empty landing cells, out-of-order clears, cells
 // below the ground and above the top row).
 #include <gtest/gtest.h>
@@ -27,7 +27,14 @@ ColumnCode CodeFromCells(const Board& b, int col) {
   return code;
 }
 
-TEST(Board, HeightsAndCodesFollowEveryWrite) {
+ColumnBits BoxesFromCells(const Board& b, int p, int col) {
+  ColumnBits bits = 0;
+  for (int y = kStoreMinRow; y <= kStoreMaxRow; ++y)
+    if (b.at(col, y) == p) bits |= ColumnBits{1} << (y - kStoreMinRow);
+  return bits;
+}
+
+TEST(Board, HeightsCodesAndBoxesFollowEveryWrite) {
   std::mt19937 random(7);
   Board b;
   const int cols[] = {kStoreMinCol, -3, 0, 1, kStoreMaxCol};
@@ -41,6 +48,7 @@ TEST(Board, HeightsAndCodesFollowEveryWrite) {
     b.Set(col, h, static_cast<Cell>(random() % 3));
     ASSERT_EQ(b.Height(col), HeightFromCells(b, col)) << "step " << step << ", column " << col;
     ASSERT_EQ(b.Code(col), CodeFromCells(b, col)) << "step " << step << ", column " << col;
+    for (int p : {1, 2}) ASSERT_EQ(b.Boxes(p, col), BoxesFromCells(b, p, col)) << "step " << step << ", player " << p;
   }
 }
 
@@ -51,6 +59,7 @@ TEST(Board, ACopyAndAClearCarryTheDerivedData) {
   const Board copy = b;
   EXPECT_EQ(copy.Height(2), 5);
   EXPECT_EQ(copy.Code(2), CodeFromCells(b, 2));
+  EXPECT_EQ(copy.Boxes(1, 2), BoxesFromCells(b, 1, 2));
   EXPECT_TRUE(copy == b);
   b.Set(2, 5, 2);  // fills the gap: the stack now reaches past the box above it
   EXPECT_EQ(b.Height(2), 7);
@@ -58,6 +67,7 @@ TEST(Board, ACopyAndAClearCarryTheDerivedData) {
   b.Clear();
   EXPECT_EQ(b.Height(2), 0);
   EXPECT_EQ(b.Code(2), 0u);
+  EXPECT_EQ(b.Boxes(1, 2) | b.Boxes(2, 2), 0u);
   EXPECT_TRUE(b == Board());
 }
 
