@@ -18,35 +18,52 @@ inline int Game::StackHeight(int col) const { return board.Height(col); }
 // lines that would reach under the ground are skipped.
 inline bool Game::MakesFour(int col, int h) const { return MakesFourWith(col, h, board.at(col, h)); }
 
+namespace detail {
+
+// Four in a row through the cell at bit b of column col, with `same(c)` the
+// cells of column c that hold the value tested. Each column's bits are
+// shifted so that the cell on the line through the tested one lands on bit
+// b; then every four-cell window containing the tested cell is an AND of the
+// three other columns, and only bit b of the result is read.
+template <typename Same>
+inline bool FourThrough(const Same& same, int col, int b) {
+  const ColumnBits l3 = same(col - 3), l2 = same(col - 2), l1 = same(col - 1);
+  const ColumnBits r1 = same(col + 1), r2 = same(col + 2), r3 = same(col + 3);
+  const auto windows = [](ColumnBits a3, ColumnBits a2, ColumnBits a1, ColumnBits b1, ColumnBits b2,
+                          ColumnBits b3) { return (a3 & a2 & a1) | (a2 & a1 & b1) | (a1 & b1 & b2) | (b1 & b2 & b3); };
+  const ColumnBits across = windows(l3, l2, l1, r1, r2, r3);
+  // Rising to the right: column col + k holds the line's cell at height h + k.
+  const ColumnBits rising = windows(l3 << 3, l2 << 2, l1 << 1, r1 >> 1, r2 >> 2, r3 >> 3);
+  // Rising to the left: column col + k at height h - k.
+  const ColumnBits falling = windows(l3 >> 3, l2 >> 2, l1 >> 1, r1 << 1, r2 << 2, r3 << 3);
+  // Upright: the tested cell on top of three.
+  const ColumnBits c = same(col);
+  const ColumnBits upright = (c << 1) & (c << 2) & (c << 3);
+  return ((across | rising | falling | upright) >> b & 1) != 0;
+}
+
+}  // namespace detail
+
 // The same test with v in place of the cell's own value: it never reads the
 // tested cell, so a probe need not write its trial box there first.
 //
 // The lines of lineTable through a cell are the four-cell windows of four
-// directions that contain it. The test gathers, from the bits of the seven
-// columns around, the cells holding v along each line through (col, h) as a
-// seven-bit row with the tested cell in the middle, and looks for four set
-// bits in a row. Cells below the ground never count (for v = 0 they are
-// masked off), which skips exactly the lines the table skips there; the
-// vertical line is only the one with the tested cell on top.
+// directions that contain it, tested here on the bits of the seven columns
+// around it. Cells below the ground never count (for v = 0 they are masked
+// off), which skips exactly the lines the table skips there; the vertical
+// line is only the one with the tested cell on top.
 inline bool Game::MakesFourWith(int col, int h, Cell v) const {
   ++stats.makesFourCalls;
   assert(Board::InStorage(col - 3, h - 3) && Board::InStorage(col + 3, h + 3));
-  const auto same = [this, v](int c) -> ColumnBits {
-    if (v == 1 || v == 2) return board.Boxes(v, c);
-    const ColumnBits boxes = board.Boxes(1, c) | board.Boxes(2, c);
-    return v == 0 ? ~boxes & ~((ColumnBits{1} << kGroundBit) - 1) : 0;
-  };
   const int b = h + kGroundBit;
-  unsigned across = 1u << 3, rising = 1u << 3, falling = 1u << 3;
-  for (int k = -3; k <= 3; ++k) {
-    if (k == 0) continue;
-    const ColumnBits m = same(col + k);
-    across |= static_cast<unsigned>(m >> b & 1) << (k + 3);
-    rising |= static_cast<unsigned>(m >> (b + k) & 1) << (k + 3);
-    falling |= static_cast<unsigned>(m >> (b - k) & 1) << (k + 3);
+  if (v == 1 || v == 2) {
+    const int p = v;
+    return detail::FourThrough([this, p](int c) { return board.Boxes(p, c); }, col, b);
   }
-  const auto four = [](unsigned x) { return (x & x >> 1 & x >> 2 & x >> 3) != 0; };
-  return four(across) || four(rising) || four(falling) || (same(col) >> (b - 3) & 7) == 7;
+  if (v != 0) return false;  // no cell holds any other value
+  constexpr ColumnBits kBelowGround = (ColumnBits{1} << kGroundBit) - 1;
+  return detail::FourThrough(
+      [this](int c) { return ~(board.Boxes(1, c) | board.Boxes(2, c)) & ~kBelowGround; }, col, b);
 }
 
 // Immediate wins of p over the range and one column beyond each end: a winning
