@@ -26,7 +26,7 @@ namespace detail {
 // b; then every four-cell window containing the tested cell is an AND of the
 // three other columns, and only bit b of the result is read.
 template <typename Same>
-inline bool FourThrough(const Same& same, int col, int b) {
+[[gnu::always_inline]] inline bool FourThrough(const Same& same, int col, int b) {
   const ColumnBits l3 = same(col - 3), l2 = same(col - 2), l1 = same(col - 1);
   const ColumnBits r1 = same(col + 1), r2 = same(col + 2), r3 = same(col + 3);
   const auto windows = [](ColumnBits a3, ColumnBits a2, ColumnBits a1, ColumnBits b1, ColumnBits b2,

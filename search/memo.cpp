@@ -32,7 +32,8 @@ bool ReadRange(const Game& game, RangeColumns& range) {
     if (top >= kMemoHeights) return false;
     range.mask[j] = ColumnCodeMask(top);
     range.word[j] = game.board.Code(x) & range.mask[j];
-    range.hash = (range.hash ^ range.word[j]) * 0x9e3779b97f4a7c15ull;
+    // Each column's term stands alone, so the terms are computed side by side.
+    range.hash ^= (range.word[j] + static_cast<std::uint64_t>(j) * 0x632be59bd9b4e019ull) * 0x9e3779b97f4a7c15ull;
   }
   return true;
 }
