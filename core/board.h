@@ -72,6 +72,8 @@ class Board {
   ColumnCode Code(int col) const { return codes_[Index(col)]; }
   // The cells of col holding player p's boxes (p 1 or 2).
   ColumnBits Boxes(int p, int col) const { return bits_[p - 1][Index(col)]; }
+  // The same for the columns next to col: result[k] is Boxes(p, col + k).
+  const ColumnBits* BoxesAround(int p, int col) const { return &bits_[p - 1][Index(col)]; }
 
   // Every cell empty.
   void Clear() {

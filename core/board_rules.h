@@ -20,15 +20,14 @@ inline bool Game::MakesFour(int col, int h) const { return MakesFourWith(col, h,
 
 namespace detail {
 
-// Four in a row through the cell at bit b of column col, with `same(c)` the
-// cells of column c that hold the value tested. Each column's bits are
-// shifted so that the cell on the line through the tested one lands on bit
-// b; then every four-cell window containing the tested cell is an AND of the
-// three other columns, and only bit b of the result is read.
-template <typename Same>
-[[gnu::always_inline]] inline bool FourThrough(const Same& same, int col, int b) {
-  const ColumnBits l3 = same(col - 3), l2 = same(col - 2), l1 = same(col - 1);
-  const ColumnBits r1 = same(col + 1), r2 = same(col + 2), r3 = same(col + 3);
+// Four in a row through the cell at bit b of the middle one of seven columns,
+// given as same[-3..3]: the cells of each that hold the value tested. Each
+// column's bits are shifted so that the cell on the line through the tested
+// one lands on bit b; then every four-cell window containing the tested cell
+// is an AND of the three other columns, and only bit b of the result is read.
+inline bool FourThrough(const ColumnBits* same, int b) {
+  const ColumnBits l3 = same[-3], l2 = same[-2], l1 = same[-1], c = same[0];
+  const ColumnBits r1 = same[1], r2 = same[2], r3 = same[3];
   const auto windows = [](ColumnBits a3, ColumnBits a2, ColumnBits a1, ColumnBits b1, ColumnBits b2,
                           ColumnBits b3) { return (a3 & a2 & a1) | (a2 & a1 & b1) | (a1 & b1 & b2) | (b1 & b2 & b3); };
   const ColumnBits across = windows(l3, l2, l1, r1, r2, r3);
@@ -37,7 +36,6 @@ template <typename Same>
   // Rising to the left: column col + k at height h - k.
   const ColumnBits falling = windows(l3 >> 3, l2 >> 2, l1 >> 1, r1 << 1, r2 << 2, r3 << 3);
   // Upright: the tested cell on top of three.
-  const ColumnBits c = same(col);
   const ColumnBits upright = (c << 1) & (c << 2) & (c << 3);
   return ((across | rising | falling | upright) >> b & 1) != 0;
 }
@@ -53,17 +51,20 @@ template <typename Same>
 // off), which skips exactly the lines the table skips there; the vertical
 // line is only the one with the tested cell on top.
 inline bool Game::MakesFourWith(int col, int h, Cell v) const {
+  if (v == 1 || v == 2) return WouldMakeFour(col, h, v);
   ++stats.makesFourCalls;
-  assert(Board::InStorage(col - 3, h - 3) && Board::InStorage(col + 3, h + 3));
-  const int b = h + kGroundBit;
-  if (v == 1 || v == 2) {
-    const int p = v;
-    return detail::FourThrough([this, p](int c) { return board.Boxes(p, c); }, col, b);
-  }
   if (v != 0) return false;  // no cell holds any other value
   constexpr ColumnBits kBelowGround = (ColumnBits{1} << kGroundBit) - 1;
-  return detail::FourThrough(
-      [this](int c) { return ~(board.Boxes(1, c) | board.Boxes(2, c)) & ~kBelowGround; }, col, b);
+  ColumnBits empty[7];
+  for (int k = -3; k <= 3; ++k) empty[k + 3] = ~(board.Boxes(1, col + k) | board.Boxes(2, col + k)) & ~kBelowGround;
+  return detail::FourThrough(empty + 3, h + kGroundBit);
+}
+
+// MakesFourWith for a box of player p (1 or 2): what every probe asks.
+inline bool Game::WouldMakeFour(int col, int h, int p) const {
+  ++stats.makesFourCalls;
+  assert(Board::InStorage(col - 3, h - 3) && Board::InStorage(col + 3, h + 3));
+  return detail::FourThrough(board.BoxesAround(p, col), h + kGroundBit);
 }
 
 // Immediate wins of p over the range and one column beyond each end: a winning
@@ -71,14 +72,13 @@ inline bool Game::MakesFourWith(int col, int h, Cell v) const {
 // the landing cell left empty). Sets winCol to the rightmost winning column;
 // the board is only read.
 inline int Game::CountReach(int p) {
-  const Cell box = static_cast<Cell>(p);
   int count = 0;
   for (int c = leftCol - 1; c <= rightCol + 1; ++c) {
     const int h = StackHeight(c);
-    if (MakesFourWith(c, h, box)) {
+    if (WouldMakeFour(c, h, p)) {
       ++count;
       winCol = static_cast<std::int16_t>(c);
-      if (MakesFourWith(c, h + 1, box)) ++count;
+      if (WouldMakeFour(c, h + 1, p)) ++count;
     }
   }
   return count > 2 ? 2 : count;

@@ -92,6 +92,7 @@ class Game {
   // Whether a box v in (col, h) would complete four: MakesFour as if the cell
   // held v, without writing it.
   bool MakesFourWith(int col, int h, Cell v) const;
+  bool WouldMakeFour(int col, int h, int p) const;  // MakesFourWith for a box of p, 1 or 2
   int CountReach(int p);
   void TrialWiden(int col);
   void WidenBounds(int col);

@@ -3,19 +3,18 @@
 namespace potoran {
 
 int CountWinsNear(Game& game, int p, int col) {
-  const Cell box = static_cast<Cell>(p);
   int count = 0;
   for (int c = col - 3; c <= col + 3; ++c) {
     if (c >= game.leftCol && c <= game.rightCol) {
       // The trial boxes are never written: the test reads only the cells
       // around the one it asks about.
       const int h = game.StackHeight(c);
-      if (game.MakesFourWith(c, h, box)) {
+      if (game.WouldMakeFour(c, h, p)) {
         ++count;
         game.winCol = static_cast<std::int16_t>(c);
         // The opponent can block only by filling the landing cell; does p
         // still win on top of that?
-        if (game.MakesFourWith(c, h + 1, box)) ++count;
+        if (game.WouldMakeFour(c, h + 1, p)) ++count;
       }
     }
     if (count > 1) return 2;

@@ -24,7 +24,7 @@ int ScanReplies(Game& game, int p);
 // empty for the test, so only q's boxes around count; the board is only
 // read.
 inline bool WinsOnTop(const Game& game, int q, int col, int h) {
-  return game.MakesFourWith(col, h + 1, static_cast<Cell>(q));
+  return game.WouldMakeFour(col, h + 1, q);
 }
 
 // doubleList holds at most this many columns; the entry after them stays
