@@ -449,9 +449,9 @@ class MainWindowTest : public QObject {
             board.DrawBox(col, h, player);
             const QImage plain = view->image().copy(around);
             board.MarkMove(col, h);
-            w.game().board.at(col, h) = static_cast<Cell>(player);
+            w.game().board.Set(col, h, static_cast<Cell>(player));
             board.UnmarkMove(col, h);
-            w.game().board.at(col, h) = 0;
+            w.game().board.Set(col, h, 0);
             QVERIFY2(view->image().copy(around) == plain, qPrintable(where));
           }
         }

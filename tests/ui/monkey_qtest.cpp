@@ -489,7 +489,7 @@ class Monkey {
       const int c = g_.moveCols[n];
       int h = 0;
       while (replay.at(c, h) != 0) ++h;
-      replay.at(c, h) = static_cast<Cell>(n % 2 == 1 ? 1 : 2);
+      replay.Set(c, h, static_cast<Cell>(n % 2 == 1 ? 1 : 2));
     }
     if (!(replay == g_.board)) Fail("the board is not the one its " + std::to_string(shown) + " moves build" + at);
   }
