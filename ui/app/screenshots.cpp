@@ -1,6 +1,7 @@
 // Takes the pictures of docs/screenshots: the start dialog, a game in
 // progress, the keyboard focus, the small boxes and a won game, and with
-// --all also the message of the win, the results, version and face windows.
+// --all also the message of the win, the move list of the won game, and the
+// results, version and face windows.
 // Run it on a real screen or under xvfb-run; the pictures go to the folder
 // given as the first argument. The windows speak the desktop's language, so
 // LANG=en_US.UTF-8 takes the English pictures (docs/screenshots/en).
@@ -15,6 +16,7 @@
 #include "core/turn_driver.h"
 #include "dialogs/version_window.h"
 #include "face/face_window.h"
+#include "record/record_panel.h"
 #include "stats/results_window.h"
 #include "ui/application_setup.h"
 #include "ui/language.h"
@@ -57,6 +59,7 @@ int main(int argc, char** argv) {
   });
 
   MainWindow window;
+  potoran::ui::InstallRecordCommands(window);  // the move list's buttons
   potoran::ListRandom fixed({0.9f});  // never exchange the seats
   window.game().SetRandom(&fixed);
 
@@ -103,6 +106,12 @@ int main(int argc, char** argv) {
   Save(&window, dir, "won-game.png");
 
   if (all) {
+    // The move list of the won game, one move back.
+    window.menuItem("MnuHis")->trigger();
+    window.button("HisBack")->click();
+    Settle();
+    Save(&window, dir, "review.png");
+
     potoran::Results results;
     results.winNum1 = 5;
     results.lostNum1 = 1;
