@@ -20,12 +20,14 @@ inline bool Game::MakesFour(int col, int h) const { return MakesFourWith(col, h,
 
 namespace detail {
 
-// Four in a row through the cell at bit b of the middle one of seven columns,
-// given as same[-3..3]: the cells of each that hold the value tested. Each
-// column's bits are shifted so that the cell on the line through the tested
-// one lands on bit b; then every four-cell window containing the tested cell
-// is an AND of the three other columns, and only bit b of the result is read.
-inline bool FourThrough(const ColumnBits* same, int b) {
+// Four in a row through the cells of the middle one of seven columns, given
+// as same[-3..3]: the cells of each that hold the value tested. Each column's
+// bits are shifted so that the cells on a line through a cell of the middle
+// column land on that cell's bit; then every four-cell window containing it
+// is an AND of the three other columns. FourCells gives every cell of the
+// middle column that would complete four (whatever it holds itself),
+// FourThrough the answer for the cell at bit b.
+inline ColumnBits FourCells(const ColumnBits* same) {
   const ColumnBits l3 = same[-3], l2 = same[-2], l1 = same[-1], c = same[0];
   const ColumnBits r1 = same[1], r2 = same[2], r3 = same[3];
   const auto windows = [](ColumnBits a3, ColumnBits a2, ColumnBits a1, ColumnBits b1, ColumnBits b2,
@@ -37,8 +39,10 @@ inline bool FourThrough(const ColumnBits* same, int b) {
   const ColumnBits falling = windows(l3 >> 3, l2 >> 2, l1 >> 1, r1 << 1, r2 << 2, r3 << 3);
   // Upright: the tested cell on top of three.
   const ColumnBits upright = (c << 1) & (c << 2) & (c << 3);
-  return ((across | rising | falling | upright) >> b & 1) != 0;
+  return across | rising | falling | upright;
 }
+
+inline bool FourThrough(const ColumnBits* same, int b) { return (FourCells(same) >> b & 1) != 0; }
 
 }  // namespace detail
 
@@ -58,6 +62,12 @@ inline bool Game::MakesFourWith(int col, int h, Cell v) const {
   ColumnBits empty[7];
   for (int k = -3; k <= 3; ++k) empty[k + 3] = ~(board.Boxes(1, col + k) | board.Boxes(2, col + k)) & ~kBelowGround;
   return detail::FourThrough(empty + 3, h + kGroundBit);
+}
+
+// Every cell of col in which a box of p (1 or 2) would complete four, as the
+// bits of Board::Boxes: a probe's many questions about one column at once.
+inline ColumnBits Game::FourCellsOf(int col, int p) const {
+  return detail::FourCells(board.BoxesAround(p, col));
 }
 
 // MakesFourWith for a box of player p (1 or 2): what every probe asks.

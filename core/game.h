@@ -93,6 +93,7 @@ class Game {
   // held v, without writing it.
   bool MakesFourWith(int col, int h, Cell v) const;
   bool WouldMakeFour(int col, int h, int p) const;  // MakesFourWith for a box of p, 1 or 2
+  ColumnBits FourCellsOf(int col, int p) const;     // every cell of col where it would
   int CountReach(int p);
   void TrialWiden(int col);
   void WidenBounds(int col);

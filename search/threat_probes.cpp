@@ -1,25 +1,38 @@
 #include "search/threat_probes.h"
 
+#include <array>
+
 namespace potoran {
 
-int CountWinsNear(Game& game, int p, int col) {
+namespace {
+
+// CountWinsNear with wins(c, y) answering whether p's box in (c, y) would
+// complete four; each answer is one four-in-a-row test of the rules.
+template <typename Wins>
+int CountThreatsNear(Game& game, int col, const Wins& wins) {
   int count = 0;
   for (int c = col - 3; c <= col + 3; ++c) {
     if (c >= game.leftCol && c <= game.rightCol) {
       // The trial boxes are never written: the test reads only the cells
       // around the one it asks about.
       const int h = game.StackHeight(c);
-      if (game.WouldMakeFour(c, h, p)) {
+      if (wins(c, h)) {
         ++count;
         game.winCol = static_cast<std::int16_t>(c);
         // The opponent can block only by filling the landing cell; does p
         // still win on top of that?
-        if (game.WouldMakeFour(c, h + 1, p)) ++count;
+        if (wins(c, h + 1)) ++count;
       }
     }
     if (count > 1) return 2;
   }
   return count;
+}
+
+}  // namespace
+
+int CountWinsNear(Game& game, int p, int col) {
+  return CountThreatsNear(game, col, [&game, p](int c, int y) { return game.WouldMakeFour(c, y, p); });
 }
 
 int ScanReplies(Game& game, int p) {
@@ -28,12 +41,25 @@ int ScanReplies(Game& game, int p) {
   game.doubleList.fill(kListEnd);
   int result = 0;
   int n = 0;
+  // Every move's CountWinsNear asks about up to seven columns around it. A
+  // trial box in (i, h) changes the answer for a cell only when the cell lies
+  // on a line of four with it, so the answers of all the range's columns are
+  // taken once, before any trial box, and only the cells in line with the
+  // box are asked again.
+  const int left = game.leftCol;
+  std::array<ColumnBits, kStoreCols> before;
+  for (int c = left; c <= game.rightCol; ++c) before[c - left] = game.FourCellsOf(c, p);
   for (int i = game.leftCol; i <= game.rightCol; ++i) {
     const int h = game.StackHeight(i);
     if (WinsOnTop(game, other, i, h)) continue;  // the opponent would complete four on top of p's box
 
     game.board.Set(i, h, own);
-    const int d = CountWinsNear(game, p, i);
+    const int d = CountThreatsNear(game, i, [&](int c, int y) {
+      const int dc = c - i, dy = y - h;
+      if (dc == 0 || dy == 0 || dy == dc || dy == -dc) return game.WouldMakeFour(c, y, p);
+      ++game.stats.makesFourCalls;
+      return (before[c - left] >> (y + kGroundBit) & 1) != 0;
+    });
     game.board.Set(i, h, 0);
     if (d == 2) return 2;
     if (d == 1) {
