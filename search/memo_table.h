@@ -49,4 +49,9 @@ struct MemoTable {
   }
 };
 
+// One cell a byte for every height, offset and slot would take
+// kMemoHeights * kMemoOffsets * kMemoSlots bytes; the words take less.
+static_assert(sizeof(MemoTable) < std::size_t{kMemoHeights} * kMemoOffsets * kMemoSlots,
+              "the memo holds its positions in less memory than a table of cells");
+
 }  // namespace potoran
