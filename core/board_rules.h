@@ -27,19 +27,25 @@ namespace detail {
 // is an AND of the three other columns. FourCells gives every cell of the
 // middle column that would complete four (whatever it holds itself),
 // FourThrough the answer for the cell at bit b.
+// The four-cell windows of one line through every cell of the middle column,
+// the other columns' bits already shifted onto the middle one's heights.
+inline ColumnBits Windows(ColumnBits a3, ColumnBits a2, ColumnBits a1, ColumnBits b1, ColumnBits b2, ColumnBits b3) {
+  return (a3 & a2 & a1) | (a2 & a1 & b1) | (a1 & b1 & b2) | (b1 & b2 & b3);
+}
+inline ColumnBits FourAcross(const ColumnBits* s) { return Windows(s[-3], s[-2], s[-1], s[1], s[2], s[3]); }
+// Rising to the right: column col + k holds the line's cell at height h + k.
+inline ColumnBits FourRising(const ColumnBits* s) {
+  return Windows(s[-3] << 3, s[-2] << 2, s[-1] << 1, s[1] >> 1, s[2] >> 2, s[3] >> 3);
+}
+// Rising to the left: column col + k at height h - k.
+inline ColumnBits FourFalling(const ColumnBits* s) {
+  return Windows(s[-3] >> 3, s[-2] >> 2, s[-1] >> 1, s[1] << 1, s[2] << 2, s[3] << 3);
+}
+// Upright: the tested cell on top of three.
+inline ColumnBits FourUpright(const ColumnBits* s) { return (s[0] << 1) & (s[0] << 2) & (s[0] << 3); }
+
 inline ColumnBits FourCells(const ColumnBits* same) {
-  const ColumnBits l3 = same[-3], l2 = same[-2], l1 = same[-1], c = same[0];
-  const ColumnBits r1 = same[1], r2 = same[2], r3 = same[3];
-  const auto windows = [](ColumnBits a3, ColumnBits a2, ColumnBits a1, ColumnBits b1, ColumnBits b2,
-                          ColumnBits b3) { return (a3 & a2 & a1) | (a2 & a1 & b1) | (a1 & b1 & b2) | (b1 & b2 & b3); };
-  const ColumnBits across = windows(l3, l2, l1, r1, r2, r3);
-  // Rising to the right: column col + k holds the line's cell at height h + k.
-  const ColumnBits rising = windows(l3 << 3, l2 << 2, l1 << 1, r1 >> 1, r2 >> 2, r3 >> 3);
-  // Rising to the left: column col + k at height h - k.
-  const ColumnBits falling = windows(l3 >> 3, l2 >> 2, l1 >> 1, r1 << 1, r2 << 2, r3 << 3);
-  // Upright: the tested cell on top of three.
-  const ColumnBits upright = (c << 1) & (c << 2) & (c << 3);
-  return across | rising | falling | upright;
+  return FourAcross(same) | FourRising(same) | FourFalling(same) | FourUpright(same);
 }
 
 inline bool FourThrough(const ColumnBits* same, int b) { return (FourCells(same) >> b & 1) != 0; }

@@ -43,9 +43,9 @@ int ScanReplies(Game& game, int p) {
   int n = 0;
   // Every move's CountWinsNear asks about up to seven columns around it. A
   // trial box in (i, h) changes the answer for a cell only when the cell lies
-  // on a line of four with it, so the answers of all the range's columns are
-  // taken once, before any trial box, and only the cells in line with the
-  // box are asked again.
+  // on a line of four with it, and then only along that line, so the answers
+  // of all the range's columns are taken once, before any trial box, and
+  // only that line is asked again.
   const int left = game.leftCol;
   std::array<ColumnBits, kStoreCols> before;
   for (int c = left; c <= game.rightCol; ++c) before[c - left] = game.FourCellsOf(c, p);
@@ -56,9 +56,18 @@ int ScanReplies(Game& game, int p) {
     game.board.Set(i, h, own);
     const int d = CountThreatsNear(game, i, [&](int c, int y) {
       const int dc = c - i, dy = y - h;
-      if (dc == 0 || dy == 0 || dy == dc || dy == -dc) return game.WouldMakeFour(c, y, p);
+      if (dc == 0) return game.WouldMakeFour(c, y, p);  // the box's own column
       ++game.stats.makesFourCalls;
-      return (before[c - left] >> (y + kGroundBit) & 1) != 0;
+      const int bit = y + kGroundBit;
+      if (before[c - left] >> bit & 1) return true;  // a box only adds lines
+      // Only the lines of the one direction joining the cell to the box can
+      // be new.
+      const ColumnBits* boxes = game.board.BoxesAround(p, c);
+      const ColumnBits added = dy == 0     ? detail::FourAcross(boxes)
+                               : dy == dc  ? detail::FourRising(boxes)
+                               : dy == -dc ? detail::FourFalling(boxes)
+                                           : 0;
+      return (added >> bit & 1) != 0;
     });
     game.board.Set(i, h, 0);
     if (d == 2) return 2;
