@@ -29,8 +29,11 @@ namespace detail {
 // FourThrough the answer for the cell at bit b.
 // The four-cell windows of one line through every cell of the middle column,
 // the other columns' bits already shifted onto the middle one's heights.
+// (a3 & a2 & a1) | (a2 & a1 & b1) | (a1 & b1 & b2) | (b1 & b2 & b3), with the
+// pairs the windows share taken once.
 inline ColumnBits Windows(ColumnBits a3, ColumnBits a2, ColumnBits a1, ColumnBits b1, ColumnBits b2, ColumnBits b3) {
-  return (a3 & a2 & a1) | (a2 & a1 & b1) | (a1 & b1 & b2) | (b1 & b2 & b3);
+  const ColumnBits left = a2 & a1, right = b1 & b2;
+  return (left & (a3 | b1)) | (right & (a1 | b3));
 }
 inline ColumnBits FourAcross(const ColumnBits* s) { return Windows(s[-3], s[-2], s[-1], s[1], s[2], s[3]); }
 // Rising to the right: column col + k holds the line's cell at height h + k.
