@@ -20,7 +20,8 @@ int SearchForcedWin(Game& game, int p) {
   game.TrialWiden(c);
   ++game.searchDepth;
 
-  int r = MemoLookup(game);
+  MemoPosition read;
+  int r = MemoLookup(game, read);
   if (r == 2) {
     r = 0;
     const int d = CountWinsNear(game, q, c);
@@ -64,7 +65,7 @@ int SearchForcedWin(Game& game, int p) {
         }
       }
     }
-    MemoStore(game, r);
+    MemoStore(game, r, &read);
   }
 
   game.board.Set(c, hb, 0);

@@ -12,18 +12,13 @@ namespace {
 int MemoKey(const Game& game) { return game.moveNo + game.searchDepth; }
 int MemoBucket(int key) { return key % kMemoBuckets; }
 
-// The current range as the memo sees it: each column's word (its boxes, and
-// the empty landing cell above them) and the mask of the heights it covers.
-struct RangeColumns {
-  int width = 0;
-  std::array<MemoColumn, kMemoOffsets> word;
-  std::array<MemoColumn, kMemoOffsets> mask;
-  std::uint64_t hash = 0;  // of the columns' stacks, see MemoTable::memoHashes
-};
-
 // Reads the range into columns; false when the position does not fit the
 // memo (MemoFits).
-bool ReadRange(const Game& game, RangeColumns& range) {
+bool ReadRange(const Game& game, MemoPosition& range) {
+  range.left = game.leftCol;
+  range.right = game.rightCol;
+  range.hash = 0;
+  range.fits = false;
   range.width = game.rightCol - game.leftCol + 1;
   if (range.width > kMemoOffsets) return false;
   for (int j = 0; j < range.width; ++j) {
@@ -35,19 +30,25 @@ bool ReadRange(const Game& game, RangeColumns& range) {
     // Each column's term stands alone, so the terms are computed side by side.
     range.hash ^= (range.word[j] + static_cast<std::uint64_t>(j) * 0x632be59bd9b4e019ull) * 0x9e3779b97f4a7c15ull;
   }
+  range.fits = true;
   return true;
 }
 
 }  // namespace
 
 bool MemoFits(const Game& game) {
-  RangeColumns range;
+  MemoPosition range;
   return ReadRange(game, range);
 }
 
-void MemoStore(Game& game, int r) {
-  RangeColumns range;
-  if (!ReadRange(game, range)) return;
+void MemoStore(Game& game, int r) { MemoStore(game, r, nullptr); }
+
+void MemoStore(Game& game, int r, const MemoPosition* read) {
+  MemoPosition fresh;
+  const bool same = read && read->left == game.leftCol && read->right == game.rightCol;
+  if (!same && !ReadRange(game, fresh)) return;
+  const MemoPosition& range = same ? *read : fresh;
+  if (!range.fits) return;
   MemoTable& memo = *game.memo;
   const int k = MemoKey(game);
   const int b = MemoBucket(k);
@@ -65,7 +66,11 @@ void MemoStore(Game& game, int r) {
 }
 
 int MemoLookup(Game& game) {
-  RangeColumns range;
+  MemoPosition range;
+  return MemoLookup(game, range);
+}
+
+int MemoLookup(Game& game, MemoPosition& range) {
   if (!ReadRange(game, range)) return 2;
   const MemoTable& memo = *game.memo;
   const int k = MemoKey(game);
