@@ -83,6 +83,16 @@ class Board {
     for (auto& b : bits_) b.fill(0);
   }
 
+  // The columns first..last as in from, with what is derived from them.
+  void CopyColumns(const Board& from, int first, int last) {
+    cells_.CopyColumns(from.cells_, first, last);
+    for (int c = first; c <= last; ++c) {
+      heights_[Index(c)] = from.heights_[Index(c)];
+      codes_[Index(c)] = from.codes_[Index(c)];
+      for (int p = 0; p < 2; ++p) bits_[p][Index(c)] = from.bits_[p][Index(c)];
+    }
+  }
+
   // The same cells (what is derived from them follows).
   bool operator==(const Board& o) const { return cells_ == o.cells_; }
 

@@ -1,6 +1,8 @@
 // 強: takes an immediate win, blocks one, takes a double threat, and otherwise
 // scores every column: the consecutive-threat search finds forced wins for
 // either side, and EvaluatePosition judges the quiet moves.
+#include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "core/translation.h"
@@ -40,7 +42,10 @@ int ChooseStrong(Game& game, int p) {
     if (n == 2) return i;
   }
 
-  // Scored pass. The copies restore the whole storage after every candidate.
+  // Scored pass. The copies give back the board and the threat map after
+  // every candidate: all of both at the end, and after each candidate the
+  // columns it can have touched, which are those of the widest range it
+  // reached and the rules' reach beside them (checked builds compare all).
   float bestScore = -200.0f;
   int bestCol = 0;
   int forcedWin = 0;  // the column of a forced win noted on the way
@@ -52,6 +57,7 @@ int ChooseStrong(Game& game, int p) {
     game.searchDepth = 0;
     const int h = game.StackHeight(i);
     float score = 0.0f;
+    int widestLeft = savedLeft, widestRight = savedRight;  // the range only widens until the restore
     if (WinsOnTop(game, q, i, h)) {
       score = -300.0f;
     } else {
@@ -62,6 +68,8 @@ int ChooseStrong(Game& game, int p) {
         score = static_cast<float>(240 * SearchForcedWin(game, p));
         if (score == 240.0f) {
           game.board.Set(i, h, 0);
+          widestLeft = game.leftCol;
+          widestRight = game.rightCol;
           game.leftCol = savedLeft;
           game.rightCol = savedRight;
           forcedWin = i;
@@ -128,10 +136,13 @@ int ChooseStrong(Game& game, int p) {
       bestScore = score;
     }
 
+    const int first = std::min<int>(widestLeft, game.leftCol) - kRuleReach;
+    const int last = std::max<int>(widestRight, game.rightCol) + kRuleReach;
     game.leftCol = savedLeft;
     game.rightCol = savedRight;
-    game.board = boardCopy;
-    game.threatMap = threatCopy;
+    game.board.CopyColumns(boardCopy, first, last);
+    game.threatMap.CopyColumns(threatCopy, first, last);
+    assert(game.board == boardCopy && game.threatMap == threatCopy);
 
     ui.PumpEvents();
     if (!game.busy) return forcedWin;
