@@ -21,7 +21,7 @@ int SearchForcedWin(Game& game, int p) {
   ++game.searchDepth;
 
   MemoPosition read;
-  int r = MemoLookup(game, read);
+  int r = MemoLookup(game, read, c);
   if (r == 2) {
     r = 0;
     const int d = CountWinsNear(game, q, c);

@@ -40,7 +40,10 @@ struct MemoPosition {
   std::array<ColumnCode, kMemoOffsets> mask;  // the heights each word covers
   std::uint64_t hash = 0;                     // of the stacks, see MemoTable::memoHashes
 };
-int MemoLookup(Game& game, MemoPosition& read);
+// changedCol, a column of the range that the position is likely to differ
+// in from others of the same search (the latest box's), is compared first;
+// it changes only how soon a slot that does not match is passed over.
+int MemoLookup(Game& game, MemoPosition& read, int changedCol);
 void MemoStore(Game& game, int r, const MemoPosition* read);
 
 // Whether the current position fits the memo's slots: at most kMemoOffsets

@@ -67,14 +67,15 @@ void MemoStore(Game& game, int r, const MemoPosition* read) {
 
 int MemoLookup(Game& game) {
   MemoPosition range;
-  return MemoLookup(game, range);
+  return MemoLookup(game, range, game.leftCol);
 }
 
-int MemoLookup(Game& game, MemoPosition& range) {
+int MemoLookup(Game& game, MemoPosition& range, int changedCol) {
   if (!ReadRange(game, range)) return 2;
   const MemoTable& memo = *game.memo;
   const int k = MemoKey(game);
   const int b = MemoBucket(k);
+  const int first = changedCol >= game.leftCol && changedCol <= game.rightCol ? changedCol - game.leftCol : 0;
   for (int s = kMemoBucketSize * b; s < kMemoBucketSize * b + kMemoBucketSize; ++s) {
     // A slot matches only with its key too; testing the key first spares the
     // comparison of slots that cannot match.
@@ -84,6 +85,8 @@ int MemoLookup(Game& game, MemoPosition& range) {
     // its further columns, or what older entries left beyond it, count too.
     if (memo.memoWidths[s] == range.width && memo.memoHashes[s] != range.hash) continue;
     const std::array<MemoColumn, kMemoOffsets>& slot = memo.memoColumns[s];
+    // Positions met in one search differ mostly where its latest boxes went.
+    if (((slot[first] ^ range.word[first]) & range.mask[first]) != 0) continue;
     int j = 0;
     while (j < range.width && ((slot[j] ^ range.word[j]) & range.mask[j]) == 0) ++j;
     if (j == range.width) return memo.memoResults[s];
