@@ -6,6 +6,8 @@
 // both in step with the cells, so nothing derived is ever patched by hand.
 // Nothing here allocates.
 #include <array>
+#include <bit>
+#include <cassert>
 #include <cstdint>
 
 #include "core/grid.h"
@@ -44,26 +46,20 @@ class Board {
   // empty landing cell too; the height stays the first empty height from the
   // ground.
   void Set(int col, int h, Cell v) {
-    Cell& cell = cells_.at(col, h);
-    const Cell old = cell;
-    cell = v;
+    assert(v >= 0 && v <= 2);  // empty, or a box of player 1 or 2
+    cells_.at(col, h) = v;
+    const int i = Index(col);
     if (h >= 0 && h < kColumnCodeHeights) {
-      ColumnCode& code = codes_[Index(col)];
-      code = (code & ~(ColumnCode{3} << (kColumnCodeBits * h))) |
-             static_cast<ColumnCode>(static_cast<std::uint16_t>(v) & 3) << (kColumnCodeBits * h);
+      ColumnCode& code = codes_[i];
+      code = (code & ~(ColumnCode{3} << (kColumnCodeBits * h))) | static_cast<ColumnCode>(v) << (kColumnCodeBits * h);
     }
     const ColumnBits bit = ColumnBits{1} << (h - kStoreMinRow);
-    if (old == 1 || old == 2) bits_[old - 1][Index(col)] &= ~bit;
-    if (v == 1 || v == 2) bits_[v - 1][Index(col)] |= bit;
-    std::int16_t& height = heights_[Index(col)];
-    if (v != 0 && old == 0 && h == height) {
-      int y = h + 1;
-      while (y <= kStoreMaxRow && cells_.at(col, y) != 0) ++y;
-      height = static_cast<std::int16_t>(y);
-    } else if (v == 0 && old != 0 && h >= 0 && h < height) {
-      height = static_cast<std::int16_t>(h);
-    }
+    bits_[0][i] = (bits_[0][i] & ~bit) | (v == 1 ? bit : 0);
+    bits_[1][i] = (bits_[1][i] & ~bit) | (v == 2 ? bit : 0);
+    // The boxes from the ground up, as far as they go without a gap.
+    heights_[i] = static_cast<std::int16_t>(std::countr_one((bits_[0][i] | bits_[1][i]) >> kGroundBit));
   }
+
 
   // The first empty height of col: its number of boxes, the height of its
   // landing cell.
