@@ -1,5 +1,6 @@
 #include "search/threat_probes.h"
 
+#include <algorithm>
 #include <array>
 
 namespace potoran {
@@ -11,20 +12,20 @@ namespace {
 template <typename Wins>
 int CountThreatsNear(Game& game, int col, const Wins& wins) {
   int count = 0;
-  for (int c = col - 3; c <= col + 3; ++c) {
-    if (c >= game.leftCol && c <= game.rightCol) {
-      // The trial boxes are never written: the test reads only the cells
-      // around the one it asks about.
-      const int h = game.StackHeight(c);
-      if (wins(c, h)) {
-        ++count;
-        game.winCol = static_cast<std::int16_t>(c);
-        // The opponent can block only by filling the landing cell; does p
-        // still win on top of that?
-        if (wins(c, h + 1)) ++count;
-      }
+  // The columns of the window that lie in the range, in ascending order.
+  const int last = std::min<int>(col + 3, game.rightCol);
+  for (int c = std::max<int>(col - 3, game.leftCol); c <= last; ++c) {
+    // The trial boxes are never written: the test reads only the cells
+    // around the one it asks about.
+    const int h = game.StackHeight(c);
+    if (wins(c, h)) {
+      ++count;
+      game.winCol = static_cast<std::int16_t>(c);
+      // The opponent can block only by filling the landing cell; does p
+      // still win on top of that?
+      if (wins(c, h + 1)) ++count;
+      if (count > 1) return 2;
     }
-    if (count > 1) return 2;
   }
   return count;
 }
