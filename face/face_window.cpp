@@ -138,6 +138,13 @@ void FaceWindow::ShowNow() {
 
 void FaceWindow::FaceCtrl(int id) {
   lastFaceId_ = id;
+  // The long-thinking face comes many thousands of times in one move. An
+  // expression that draws nothing at random and depends on nothing but its
+  // id, asked for again while the face shows it as it left it, changes
+  // nothing at all.
+  const bool fixed = id == kFaceComputerWon || id == kFaceHesitation || id == kFaceSurprise ||
+                     id == kFaceConfidence || id == kFaceLongThinking || id == kFaceNeutral;
+  if (fixed && id == settledFace_) return;
   switch (id) {
     case kFaceComputerWon:
       Brow(true, "＼  ／");
@@ -213,12 +220,14 @@ void FaceWindow::FaceCtrl(int id) {
     default:
       return;
   }
+  settledFace_ = id;
   ShowNow();
 }
 
 void FaceWindow::SetCaption(const QString& text) { setWindowTitle(text); }
 
 void FaceWindow::SetWords(const QString& text) {
+  settledFace_ = kNoFace;  // the words are no longer the expression's
   Words(text);
   ShowNow();
 }

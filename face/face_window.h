@@ -76,6 +76,7 @@ class FaceWindow : public QWidget {
   int lastFaceId_ = kNoFace;
   int progressTwips_ = 1095;
   bool changed_ = false;  // something shown differs from the last painting
+  int settledFace_ = kNoFace;  // the expression the labels show as FaceCtrl left them
 };
 
 }  // namespace potoran::ui

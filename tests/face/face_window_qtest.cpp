@@ -191,6 +191,32 @@ class FaceWindowTest : public QObject {
     QCOMPARE(w.label("Lbl_eye")->text(), QStringLiteral("'  '"));
   }
 
+  // A repeated expression is shown as the first one was, also after other
+  // words came in between, and the expressions that draw at random still
+  // draw each time.
+  void repeatedExpressionsStayExact() {
+    ListRandom random({0.1f, 0.95f, 0.2f, 0.5f});
+    Game game(nullptr, &random);
+    FaceWindow w(game);
+    w.show();
+    w.FaceCtrl(kFaceLongThinking);
+    w.SetWords(QStringLiteral("うーん"));
+    w.FaceCtrl(kFaceLongThinking);
+    QCOMPARE(w.words(), QStringLiteral("長考中..."));
+    QCOMPARE(w.LastFaceId(), int(kFaceLongThinking));
+    QCOMPARE(random.draws(), std::size_t{0});
+    w.FaceCtrl(kFaceComputerReach);  // two draws
+    w.FaceCtrl(kFaceComputerReach);  // two more
+    QCOMPARE(random.draws(), std::size_t{4});
+    w.FaceCtrl(kFaceComputerLost);
+    w.FaceCtrl(kFaceComputerLost);
+    QCOMPARE(random.draws(), std::size_t{6});
+    w.FaceCtrl(kFaceNeutral);
+    w.FaceCtrl(kFaceNeutral);
+    QCOMPARE(w.words(), QString());
+    QCOMPARE(w.label("Lbl_Kchi")->text(), QStringLiteral("ー"));
+  }
+
   // Hiding by double click, MnuFace, Img_face; closing and making anew.
   void hidingAndMakingAnew() {
     ListRandom random({0.1f});
