@@ -153,7 +153,7 @@ bool ReplaceFile(const std::string& path, const std::string& text, std::string* 
     mode = st.st_mode & 07777;
   }
 
-  std::string temp = target + ".XXXXXX";
+  std::string temp = target + ".tmp-XXXXXX";
   Descriptor f{::mkstemp(temp.data())};
   if (f.fd < 0) return fail(errno == ENOENT ? Translate("FileError", "フォルダーがありません") : SystemErrorText(errno));
   auto discard = [&](int err) {
@@ -189,14 +189,19 @@ bool ReplaceFile(const std::string& path, const std::string& text, std::string* 
 
 bool IsTemporaryName(const std::string& name, const std::string& base) {
   constexpr std::size_t kLetters = 6;  // the X's of mkstemp
-  if (name.size() != base.size() + 1 + kLetters || name.compare(0, base.size(), base) != 0 ||
-      name[base.size()] != '.')
-    return false;
-  for (std::size_t i = base.size() + 1; i < name.size(); ++i) {
-    const char c = name[i];
-    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+  if (name.compare(0, base.size(), base) != 0) return false;
+  const std::string rest = name.substr(base.size());
+  const bool current = rest.size() == 5 + kLetters && rest.compare(0, 5, ".tmp-") == 0;
+  const bool earlier = rest.size() == 1 + kLetters && rest[0] == '.';
+  if (!current && !earlier) return false;
+  bool onlyLowerCase = true;
+  for (std::size_t i = rest.size() - kLetters; i < rest.size(); ++i) {
+    const char c = rest[i];
+    const bool lower = c >= 'a' && c <= 'z';
+    if (!(lower || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    onlyLowerCase = onlyLowerCase && lower;
   }
-  return true;
+  return current || !onlyLowerCase;
 }
 
 }  // namespace potoran

@@ -47,15 +47,18 @@ std::string DirectoryOf(const std::string& path);
 std::string FollowLinks(const std::string& path, int* err = nullptr);
 
 // Replaces the file at path (following symbolic links) with text, through a
-// temporary file named path + ".XXXXXX" beside the target. A target that is
+// temporary file named path + ".tmp-XXXXXX" beside the target. A target that is
 // there keeps its permissions. On failure the old file is as it was, no
 // temporary file is left, and problem (if given) is a Japanese phrase saying
 // why.
 bool ReplaceFile(const std::string& path, const std::string& text, std::string* problem = nullptr);
 
-// Whether name is the temporary file of a replace of the file base (base
-// followed by "." and six letters or digits), as an interrupted replace may
-// leave it behind.
+// Whether name is the temporary file of a replace of the file base, as an
+// interrupted replace may leave it behind: base followed by ".tmp-" and six
+// letters or digits, or, as earlier versions of the game named them, by "."
+// and six letters or digits. A name of the earlier kind made of lower-case
+// letters alone ("potora.ini.backup") is a player's own and is never taken
+// for one; the game's random names almost never are.
 bool IsTemporaryName(const std::string& name, const std::string& base);
 
 }  // namespace potoran

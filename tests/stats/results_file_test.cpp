@@ -145,10 +145,14 @@ TEST_F(ResultsFileTest, ABrokenReadOnlyFileStaysAndIsNeverWritten) {
 
 TEST_F(ResultsFileTest, LeftoversOfAnInterruptedSaveAreRemovedAndNothingElse) {
   WriteAll(file, kSaved);
-  const std::set<std::string> leftovers = {"potora.ini.AbC123", "potora.ini.zzzzzz"};
-  const std::set<std::string> kept = {"potora.ini",        "potora.ini.bak",    "potora.ini.bak.2",
-                                      "potora.ini.AbC12",  "potora.ini.AbC1234", "potora.ini.AbC-12",
-                                      "other.ini.AbC123",  "potora.iniAbC1234", "game.pto.AbC123"};
+  // The game's own names, and those of earlier versions (without "tmp-").
+  const std::set<std::string> leftovers = {"potora.ini.tmp-AbC123", "potora.ini.tmp-zzzzzz", "potora.ini.AbC123",
+                                           "potora.ini.q0w9e8"};
+  // A player's copies among them: a word in lower case is never one of ours.
+  const std::set<std::string> kept = {"potora.ini",         "potora.ini.bak",    "potora.ini.bak.2",
+                                      "potora.ini.backup",  "potora.ini.before", "potora.ini.AbC12",
+                                      "potora.ini.AbC1234", "potora.ini.AbC-12", "potora.ini.tmp-AbC12",
+                                      "other.ini.AbC123",   "potora.iniAbC1234", "game.pto.AbC123"};
   for (const std::string& name : leftovers) WriteAll(dir / name, "3,0,0\r\n0,0");
   for (const std::string& name : kept) {
     if (name != "potora.ini") WriteAll(dir / name, "kept");
