@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // potoran-cli bench: the three computer players and the immediate-win check on
 // a fixed set of positions from every phase of a game, in both modes, with a
 // fixed random list. Prints the work done, the time and a signature over every

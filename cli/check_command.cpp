@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // potoran-cli check: the immediate-win check for the side to move.
 #include <CLI/CLI.hpp>
 #include <iostream>

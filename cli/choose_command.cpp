@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // potoran-cli choose: the column a computer player picks for the side to move,
 // with the faces it showed on the way. Also the --random option that the
 // computer players' subcommands share.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The subcommands of potoran-cli. Each Add*Command registers its options; its
 // callback stores the work in the runner, which main runs after parsing, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // potoran-cli: the game engine without windows, for tools and tests.
 // Exit status: 0 success, 2 bad input (one line on stderr, nothing on stdout).
 #include <CLI/CLI.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // potoran-cli match: games between two computer seats, the first level always
 // moving first, with one line per game and a summary of results and speed.
 #include <CLI/CLI.hpp>

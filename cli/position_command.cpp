@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // potoran-cli position: the board, range, threat map and reach of a position.
 #include <CLI/CLI.hpp>
 #include <iostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Setting up a position for the tool's subcommands: the options every
 // position-taking subcommand shares, and the replay of a move list onto a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board's cells with what is derived from them: the stack height of every
 // column, a compact code of every column's cells (the memo of the searches

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board rules that are not on the hot path: the line table, the widening of
 // real moves, the storage policy and the height statistics.
 #include "core/game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The innermost rules of the board: gravity and the four-in-a-row test. They run
 // many thousands of times per computer move, so they live here to be inlined,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state of one program run: the board and its range, the threat map, the
 // seats and settings, the move record, the results, and the registers and memo

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course of a game: start-up, starting a game, applying a move, the end of
 // a game and its result, and the new-game and retry commands.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fixed table of cells addressed by (column, height), with the storage margin
 // of storage_limits.h around the playable area. Nothing here allocates.

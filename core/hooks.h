@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game logic asks of the windows. The logic never touches a window:
 // it calls these, and every call must show on screen at once, also from inside

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The item text files the game keeps (records and statistics): lines ended by
 // CR LF (LF or CR alone are read too), items separated by commas, each item

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's random generator: uniform values in [0, 1) as 32-bit floats.
 // It is injected into the game so tests and tools can fix the sequence.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The threat map: what the boxes placed so far mean for the future. Every real
 // move extends it (PlaceBox), undo rebuilds it, and the strong player scores it
 // and measures trial boxes against it.

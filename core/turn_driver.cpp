@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The turn driver. A pass takes the human's column, lets the computer seats
 // whose turn follows answer, and shows the pointers again for the next click.
 #include "core/turn_driver.h"

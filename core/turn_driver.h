@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The turn driver: a human's click becomes a move, and the computer seats
 // whose turn follows answer it. With two computer seats it plays on by itself

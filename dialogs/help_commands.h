@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help menu's commands and the decoy button: the help page and the
 // download page opened with the system's associated application, the version

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The new-game dialog "新規ゲーム": who moves first, the kind of each player,
 // reach display and gap mode. It writes its choices into the game's settings

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // verinfo: the version window with the program's name and version, the
 // maker's name and contact address.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The face hooks of the main window: they reach the face window, making it
 // anew when the user has closed it. Also the commands that hide and show it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Frm_face: the companion window with a face made of text on a pale yellow
 // disc, a speech balloon, the thinking-progress bar of the computer players and

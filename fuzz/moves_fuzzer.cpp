@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine tool's --moves list: ParseMoves on any text, then, when it parses,
 // ReplayMoves in both modes. The replay is compared with the plain model of
 // the rules in rules_model.h: the tool must accept exactly the moves the model

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Record files: ParseRecord on any text, in both modes. A text it accepts must
 //  * hold only moves the rules allow, each at its turn: the replay of the
 //    record is compared with the plain model of the rules (rules_model.h);

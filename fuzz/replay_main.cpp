@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target's checks on files without the fuzzer: every file named,
 // and every file in every folder named, once each. The seed corpora run this
 // way as regression tests in every build, the sanitizer build included.

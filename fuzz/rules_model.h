@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every fuzz target checks a game against: the rules as a player would
 // state them (gravity, the range around the boxes, four in a row, the 200-move

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics file: ParseStats on any text. Counters it accepts must
 // survive the writer: FormatStats of them reads back as the same counters, and
 // that text written again is the same text. On disk, too: the file the writer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer's judgement at a human's service: the advised column, and the
 // immediate-win check for the side to move. Neither changes the game.

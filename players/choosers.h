@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three computer players. Each takes the player code p (1 or 2) of the side
 // to move and returns a column within leftCol..rightCol. Each sets busy when it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 中: like the weak player it takes an immediate win and blocks one; its scoring
 // follows a threat through the opponent's forced block and a forced
 // counter-block, rewards two own boxes extended into three, weighs the stack

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small pieces the three computer players share: how scores are added and
 // rounded, the opening move, and the thinking-progress bar.

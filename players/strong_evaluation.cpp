@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "players/strong_evaluation.h"
 
 #include "players/player_common.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The strong player's positional judgement of a quiet candidate.
 #include "core/game.h"

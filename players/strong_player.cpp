@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 強: takes an immediate win, blocks one, takes a double threat, and otherwise
 // scores every column: the consecutive-threat search finds forced wins for
 // either side, and EvaluatePosition judges the quiet moves.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 弱: takes an immediate win, blocks one, and otherwise scores every column by a
 // one-move look-ahead and a random term; it never searches chains of threats.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Review of a finished game and taking moves back during play.
 #include "record/move_history.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The move list's commands: stepping a finished game backwards and forwards
 // (review) and taking moves back during play (undo, " 待った  ").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing, checking and replaying record files.
 #include "record/record_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Record files (*.pto): the two seat kinds and the move number on the first
 // line, then one column per move, every line ending in CR LF:

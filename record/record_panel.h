@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The move list's buttons and list, the undo command and the two record file
 // commands of the main window.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages of the project:
 #   scripts/install-packages.sh game   what building and running the game and
 #                                      the engine tool need

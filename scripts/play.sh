@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what the game needs (packages included), builds the game and the
 # engine tool, without the tests, and starts the game; arguments go to the
 # game (a record file, for example). scripts/test.sh builds everything else.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target of a fuzz build for a bounded time:
 #   scripts/run-fuzzers.sh BUILD_DIR [SECONDS] [PARALLEL]
 # Target fuzz_<name> starts from the seed corpus fuzz/corpus/<name>/ (copied,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets everything up (packages included), builds and runs the whole test suite:
 #   1. the normal build and every test;
 #   2. the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer;

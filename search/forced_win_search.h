@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The consecutive-threat search: does the attacker, who has just made a threat,
 // win by a chain of threats (each forcing the defender's block) before the

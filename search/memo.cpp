@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memo of the forced-win search. A slot holds the range's columns from
 // leftCol, each up to and including its empty landing cell, so the stored
 // column also fixes its height; a position shifted sideways matches, and so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The memo of the forced-win search: 1001 slots in ten buckets of 100, each
 // bucket a ring. A slot holds a position column by column from leftCol (so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Threat probes of the position: how many winning landing cells a player has
 // around one column, and which of a player's moves create one. Both write

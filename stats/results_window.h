@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FrmRecord "勝敗表": the human's wins, losses and win rate against each
 // computer level, the longest streaks and the current one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the statistics file lives and when it is read and written: at start-up,
 // after every game that changes the results and when the main window closes;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing the statistics file.
 #include "stats/stats_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The statistics file potora.ini: three lines of counters, each ending in
 // CR LF, items separated by commas, the truth value as #TRUE# or #FALSE#:

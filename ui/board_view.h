@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board view: the frame area Picture1, the board picture view inside it
 // with the boxes, the last-move marker and the column pointers, and the two

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window "ぽとらん": move number, turn and reach labels, the board view
 // with its scroll bars, the move list frame, status line, Retry!, the auto-play

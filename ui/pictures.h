@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small pictures of the main window, drawn at the screen's resolution.
 #include <QIcon>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small layer the windows stand on: twips, fonts, a retained drawing
 // surface with a user coordinate system, image controls copied from a designed

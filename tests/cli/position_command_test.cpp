@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // potoran-cli position: its JSON, and the errors other tools rely on.
 #include <gtest/gtest.h>
 

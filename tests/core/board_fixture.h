@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small boards drawn in a test: rows of digits, the top row first, the bottom
 // row (height 0) last; the first character of each row is column `left`.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Board rules: gravity, four in a row, immediate wins, widening, heights and
 // the storage policy.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course of a game: starting, moves, the end of a game, the results, and
 // the limits of the board and of the move record.
 #include <gtest/gtest.h>

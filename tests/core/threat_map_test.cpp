@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The threat map: marks made by UpdateThreats, the spread of dead cells, the
 // score and the rebuild after undo.
 #include <gtest/gtest.h>

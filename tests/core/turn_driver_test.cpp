@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The turn driver without windows: clicks, computer answers, auto-play, the
 // busy protocol and the columns it refuses to place.
 #include "core/turn_driver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new-game dialog: its preset from the settings and what accepting,
 // cancelling and closing it write back.
 #include <QTest>

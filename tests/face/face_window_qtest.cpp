@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The face window: its expressions, the greeting, hiding and making it anew.
 #include <functional>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # install_test.sh CMAKE BUILD_DIR PREFIX APP_ID gui|nogui potoran|none VERSION
 # Installs BUILD_DIR into PREFIX (emptied first) and checks the installed game:
 # the launcher entry and the software-centre description pass their validators

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Advice and the immediate-win check.
 #include <gtest/gtest.h>
 

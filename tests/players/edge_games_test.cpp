@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long games at the limits of the board: the computers and the human click
 // path are driven to the outermost columns, the top row and the move limit, in
 // both modes. The board must refuse what the storage cannot take, every real

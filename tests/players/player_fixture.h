@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the computer players show while they think, recorded for the tests, and
 // a game set up on a small drawn board with a fixed random list.

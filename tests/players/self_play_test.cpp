@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Over many positions from games of the computer players, in both modes: every
 // choice and check leaves the position as it was and answers inside the range.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 強 and its evaluation on small drawn boards.
 #include <gtest/gtest.h>
 

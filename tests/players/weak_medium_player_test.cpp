@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 弱 and 中 on small drawn boards.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // potoran-cli sets positions up from record files through the game's reader.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

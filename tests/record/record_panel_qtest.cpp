@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move list, undo and record commands in the main window.
 #include <QApplication>
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hooks that keep what the windows would show: the move list, the cells
 // drawn and erased, the move number, the turn label, the undo command. Every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The consecutive-threat search and its memo on small drawn positions.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Threat probes: CountWinsNear and ScanReplies on small drawn boards.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FrmRecord's texts, the version window, and the statistics kept across runs.
 #include <QDir>
 #include <QLabel>

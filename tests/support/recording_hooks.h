@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hooks that write down what the game asked of the windows, for tests that
 // check the order and arguments of the calls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files for the tests of the record and statistics files: a folder of its own
 // for every test, and whole-file reads and writes.

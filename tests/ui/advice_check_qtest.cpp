@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The advice and immediate-win check commands of the menu bar: the message
 // with its title, the single advised pointer, the normal mouse pointer after
 // both, and the game left as it was.

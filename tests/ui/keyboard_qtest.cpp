@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing from the keyboard: Left and Right walk a focus over the shown
 // pointers, Home and End jump to the outermost ones, Down, Enter and Space drop
 // a box where the focus stands. A whole game against 弱, the focus moves, and

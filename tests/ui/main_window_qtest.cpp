@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a player meets it: start-up, a game against 強 played
 // with the mouse, two computers, the reach labels, the layout and the menus.
 #include <QMenuBar>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey: thousands of random user actions on the whole game (main window,
 // face window, move list, record files, statistics), many of them delivered
 // from inside a computer's pauses the way a user's clicks arrive there. After

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modal windows inside a computer's pause: the check's message, the new-game
 // dialog and the game-end message open while a pass of the turn driver is
 // still on the stack. None of them may let a second pass start or leave busy

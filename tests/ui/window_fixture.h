@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers of the window tests: start the main window through its start-up
 // sequence with the first dialog answered by the test, capture the message

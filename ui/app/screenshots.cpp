@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the pictures of docs/screenshots: the start dialog, a game in
 // progress, the keyboard focus, the small boxes and a won game, and with
 // --all also the message of the win, the move list of the won game, and the
