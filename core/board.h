@@ -3,8 +3,9 @@
 // The board's cells with what is derived from them: the stack height of every
 // column, a compact code of every column's cells (the memo of the searches
 // compares positions by it) and each player's boxes of every column as bits
-// (the four-in-a-row test reads them). Set is the one way to write a cell, and it keeps
-// both in step with the cells, so nothing derived is ever patched by hand.
+// (the four-in-a-row test reads them). Set is the one way to write a cell, and
+// it keeps all three in step with the cells, so nothing derived is ever
+// patched by hand.
 // Nothing here allocates.
 #include <array>
 #include <bit>
@@ -38,9 +39,6 @@ class Board {
   Board() { Clear(); }
 
   Cell at(int col, int h) const { return cells_.at(col, h); }
-  // The cell (col, h) for code that walks a line from it; see Grid::ptr.
-  const Cell* ptr(int col, int h) const { return cells_.ptr(col, h); }
-  static constexpr int kRowStride = Grid<Cell>::kRowStride;
   static constexpr bool InStorage(int col, int h) { return Grid<Cell>::InStorage(col, h); }
 
   // Writes v into (col, h). Any cell may be written, a trial box above an
@@ -60,7 +58,6 @@ class Board {
     // The boxes from the ground up, as far as they go without a gap.
     heights_[i] = static_cast<std::int16_t>(std::countr_one((bits_[0][i] | bits_[1][i]) >> kGroundBit));
   }
-
 
   // The first empty height of col: its number of boxes, the height of its
   // landing cell.

@@ -25,15 +25,6 @@ class Grid {
     return cells_[Index(col, h)];
   }
 
-  // Distance in cells between vertically adjacent cells, for code that walks a
-  // line from one cell (a cell's neighbour one column right is +1).
-  static constexpr int kRowStride = kStoreCols;
-  // The cell (col, h) for such walks; the walker keeps inside the storage.
-  const T* ptr(int col, int h) const {
-    assert(InStorage(col, h));
-    return &cells_[Index(col, h)];
-  }
-
   static constexpr bool InStorage(int col, int h) {
     return col >= kStoreMinCol && col <= kStoreMaxCol && h >= kStoreMinRow && h <= kStoreMaxRow;
   }

@@ -57,17 +57,16 @@ int ScanReplies(Game& game, int p) {
 
     game.board.Set(i, h, own);
     const int d = CountThreatsNear(game, i, [&](int c, int y) {
+      ++game.stats.makesFourCalls;
       const int dc = c - i, dy = y - h;
       if (dc == 0) {
         // The box's own column, above the box: the lines across and diagonal
         // do not read the column itself, and before the box no upright line
         // reached there (the landing cell was empty), so what the column had
         // and the upright line it has now make the answer.
-        ++game.stats.makesFourCalls;
         const ColumnBits upright = detail::FourUpright(game.board.BoxesAround(p, c));
         return ((before[c - left] | upright) >> (y + kGroundBit) & 1) != 0;
       }
-      ++game.stats.makesFourCalls;
       const int bit = y + kGroundBit;
       if (before[c - left] >> bit & 1) return true;  // a box only adds lines
       // Only the lines of the one direction joining the cell to the box can
