@@ -52,12 +52,6 @@ class FaceRecorder : public Hooks {
   std::string caption;
 };
 
-int LevelKind(const std::string& level) {
-  if (level == "weak") return kWeak;
-  if (level == "medium") return kMedium;
-  return kStrong;
-}
-
 struct ChooseOptions {
   PositionOptions position;
   std::string random;
@@ -65,6 +59,12 @@ struct ChooseOptions {
 };
 
 }  // namespace
+
+int LevelKind(const std::string& level) {
+  for (int kind = kWeak; kind < kStrong; ++kind)
+    if (level == kLevelOptions[kind]) return kind;
+  return kStrong;
+}
 
 void AddChooseCommand(CLI::App& app, Runner& run) {
   auto options = std::make_shared<ChooseOptions>();

@@ -28,6 +28,12 @@ void AddPositionCommand(CLI::App& app, Runner& run);
 // The JSON object of the position subcommand.
 nlohmann::ordered_json PositionJson(Game& game);
 
+// The computer levels as the command line names them, by seat kind (kWeak,
+// kMedium, kStrong; the human, 0, has none).
+inline constexpr const char* kLevelOptions[4] = {"", "weak", "medium", "strong"};
+// The seat kind of a level the command line named (the option checked it).
+int LevelKind(const std::string& level);
+
 // The computer players' subcommands (choose_command.cpp and its neighbours).
 void AddChooseCommand(CLI::App& app, Runner& run);
 void AddCheckCommand(CLI::App& app, Runner& run);

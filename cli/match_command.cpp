@@ -26,12 +26,6 @@ struct MatchOptions {
   int slowest = 0;  // how many of the slowest choices to list
 };
 
-int Kind(const std::string& level) {
-  if (level == "weak") return kWeak;
-  if (level == "medium") return kMedium;
-  return kStrong;
-}
-
 double Percentile(std::vector<double> v, double fraction) {
   if (v.empty()) return 0.0;
   std::sort(v.begin(), v.end());
@@ -54,14 +48,10 @@ struct SlowMove {
   std::string moves;  // the moves before it, as --moves takes them
 };
 
-const char* LevelOption(int kind) {
-  return kind == kWeak ? "weak" : kind == kMedium ? "medium" : "strong";
-}
-
 void RunMatch(const MatchOptions& options) {
   if (options.games < 1) throw UsageError{"--games: must be at least 1"};
   if (options.slowest < 0) throw UsageError{"--slowest: must not be negative"};
-  const int kinds[3] = {0, Kind(options.first), Kind(options.second)};
+  const int kinds[3] = {0, LevelKind(options.first), LevelKind(options.second)};
   TwisterRandom random = options.seed ? TwisterRandom(*options.seed) : TwisterRandom();
   Game game(nullptr, &random);
   game.StartUp();
@@ -123,7 +113,7 @@ void RunMatch(const MatchOptions& options) {
     std::cout << "slowest moves:\n";
     for (const SlowMove& m : slowest)
       std::cout << "  game " << m.game << ", move " << m.moveNo << ", " << levelNames[m.seatKind] << ", "
-                << Ms(m.seconds) << ": choose --level " << LevelOption(m.seatKind) << " --moves " << m.moves
+                << Ms(m.seconds) << ": choose --level " << kLevelOptions[m.seatKind] << " --moves " << m.moves
                 << " --gap " << options.gap << '\n';
   }
 }
