@@ -5,7 +5,6 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
-#include <vector>
 
 #include "ui/language.h"
 
@@ -17,21 +16,17 @@ QLocale GameLocale() {
 }
 
 bool InstallQtTranslations(const QLocale& locale) {
-  static std::vector<std::unique_ptr<QTranslator>> installed;
-  for (const auto& t : installed) QCoreApplication::removeTranslator(t.get());
-  installed.clear();
+  static std::unique_ptr<QTranslator> installed;
+  if (installed) QCoreApplication::removeTranslator(installed.get());
+  installed.reset();
 
-  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-  bool found = false;
   // qtbase holds the texts of the widgets the game uses.
-  for (const char* catalogue : {"qtbase"}) {
-    auto t = std::make_unique<QTranslator>();
-    if (!t->load(locale, QString::fromLatin1(catalogue), QStringLiteral("_"), folder)) continue;
-    QCoreApplication::installTranslator(t.get());
-    installed.push_back(std::move(t));
-    found = true;
-  }
-  return found;
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  auto t = std::make_unique<QTranslator>();
+  if (!t->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) return false;
+  QCoreApplication::installTranslator(t.get());
+  installed = std::move(t);
+  return true;
 }
 
 }  // namespace potoran::ui
