@@ -34,12 +34,6 @@ bool AnswersOnTheTerminal(int argc, char** argv) {
   return false;
 }
 
-const QCommandLineOption& HelpPageOption() {
-  static const QCommandLineOption option(
-      QStringLiteral("help-page"), QStringLiteral("Print the help page the game opens, and exit (1 when none is found)."));
-  return option;
-}
-
 // The whole command line, for both ways of starting: processing it answers
 // --help and --version and ends there, or ends with a message on an unknown
 // option.
@@ -48,7 +42,8 @@ void ProcessCommandLine(QCommandLineParser& options, const QCoreApplication& app
   options.setApplicationDescription(QCoreApplication::translate("main", "ぽとらん: four in a row on a board that widens"));
   options.addHelpOption();
   options.addVersionOption();
-  options.addOption(HelpPageOption());
+  options.addOption({QStringLiteral("help-page"),
+                     QStringLiteral("Print the help page the game opens, and exit (1 when none is found).")});
   options.addPositionalArgument(QStringLiteral("file"),
                                 QStringLiteral("A game record (*.pto) to start with instead of the new-game dialog."),
                                 QStringLiteral("[file.pto]"));
