@@ -45,6 +45,13 @@ void PressAll(MainWindow& w, const QString& keys) {
   for (const QString& k : keys.split(' ', Qt::SkipEmptyParts)) Press(w, KeyNamed(k));
 }
 
+// Tab until target has the focus (a few rounds of the window at most);
+// whether it got there.
+bool TabTo(MainWindow& w, QWidget* target) {
+  for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i) Press(w, Qt::Key_Tab);
+  return QApplication::focusWidget() == target;
+}
+
 // The outline is shown and surrounds the pointer of col.
 bool OutlineAround(MainWindow& w, int col) {
   const QWidget* o = w.board().keyOutline();
@@ -206,8 +213,7 @@ class KeyboardTest : public QObject {
       QObject::connect(control, &ui::ImageControl::clicked, control, [&] { ++pressed; });
       control->show();
       const QImage unfocused = control->grab().toImage();
-      for (int i = 0; i < 40 && QApplication::focusWidget() != control; ++i) Press(w, Qt::Key_Tab);
-      QVERIFY2(QApplication::focusWidget() == control, name);
+      QVERIFY2(TabTo(w, control), name);
       QVERIFY2(control->grab().toImage() != unfocused, name);  // the focus frame
       Press(w, Qt::Key_Space);
       Press(w, Qt::Key_Return);
@@ -238,19 +244,15 @@ class KeyboardTest : public QObject {
     w.OnHistoryToggleClick();
     QVERIFY(w.historyFrame()->isVisible());
 
-    auto tabTo = [&](QWidget* target) {
-      for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i) Press(w, Qt::Key_Tab);
-      return QApplication::focusWidget() == target;
-    };
-    QVERIFY(tabTo(w.button("HisBack")));
+    QVERIFY(TabTo(w, w.button("HisBack")));
     Press(w, Qt::Key_Space);
     QCOMPARE(int(g.moveNo), 6);
-    QVERIFY(tabTo(w.button("His1st")));
+    QVERIFY(TabTo(w, w.button("His1st")));
     Press(w, Qt::Key_Space);
     QCOMPARE(int(g.moveNo), 0);
 
     QListWidget* list = w.historyList();
-    QVERIFY(tabTo(list));
+    QVERIFY(TabTo(w, list));
     QCOMPARE(list->currentRow(), 6);  // "<" selected the line of move 7
     Press(w, Qt::Key_Up);
     QCOMPARE(int(g.moveNo), 6);
@@ -264,7 +266,7 @@ class KeyboardTest : public QObject {
     Press(w, Qt::Key_Home);
     QCOMPARE(int(g.moveNo), 1);
 
-    QVERIFY(tabTo(w.button("retry")));
+    QVERIFY(TabTo(w, w.button("retry")));
     Press(w, Qt::Key_Return);
     QVERIFY(g.inPlay);
     QCOMPARE(int(g.moveNo), 1);
