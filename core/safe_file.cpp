@@ -41,6 +41,9 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
+// A FIFO, a device or a socket where a file was looked for.
+std::string NotRegularText() { return Translate("FileError", "通常のファイルではありません"); }
+
 }  // namespace
 
 std::string SystemErrorText(int err) {
@@ -81,9 +84,8 @@ std::string FileFaultText(const FileText& read) {
   switch (read.fault) {
     case FileFault::kNone: return {};
     case FileFault::kMissing: return SystemErrorText(ENOENT);
-    case FileFault::kNotRegular: return read.directory ? Translate("FileError", "フォルダーです")
-                                                 : Translate("FileError", "通常のファイルではありません");
-    case FileFault::kTooLarge: return Translate("FileError", "ファイルが大きすぎます");
+    case FileFault::kNotRegular: return read.directory ? SystemErrorText(EISDIR) : NotRegularText();
+    case FileFault::kTooLarge: return SystemErrorText(EFBIG);
     case FileFault::kSystem: break;
   }
   return SystemErrorText(read.err);
@@ -149,7 +151,7 @@ bool ReplaceFile(const std::string& path, const std::string& text, std::string* 
   if (::stat(target.c_str(), &st) == 0) {
     // Renaming over a FIFO or a device would remove it; over a folder it fails.
     if (S_ISDIR(st.st_mode)) return fail(SystemErrorText(EISDIR));
-    if (!S_ISREG(st.st_mode)) return fail(Translate("FileError", "通常のファイルではありません"));
+    if (!S_ISREG(st.st_mode)) return fail(NotRegularText());
     mode = st.st_mode & 07777;
   }
 
