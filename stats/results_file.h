@@ -48,7 +48,6 @@ class ResultsFile {
 
   // Whether this run writes the file.
   bool saving() const { return saving_; }
-  const std::string& path() const { return path_; }
 
  private:
   void RemoveTemporaryFiles() const;
