@@ -11,7 +11,6 @@
 
 #include "dialogs/about_settings.h"
 #include "dialogs/version_window.h"
-#include "ui/main_window.h"
 
 namespace potoran::ui {
 
@@ -92,14 +91,6 @@ bool StartDecoy(QWidget* decoyButton) {
   if (program.isEmpty() || !Starter()(program)) return false;
   if (decoyButton) decoyButton->hide();
   return true;
-}
-
-void InstallHelpCommands(MainWindow& window) {
-  using C = MainWindow::Command;
-  window.SetCommandHandler(C::Rule, [] { OpenHelpPage(); });
-  window.SetCommandHandler(C::Version, [&window] { ShowVersionWindow(&window); });
-  window.SetCommandHandler(C::Download, [] { OpenDownloadPage(); });
-  window.SetCommandHandler(C::Decoy, [&window] { StartDecoy(window.button("hidebtn")); });
 }
 
 }  // namespace potoran::ui

@@ -14,8 +14,6 @@ class QWidget;
 
 namespace potoran::ui {
 
-class MainWindow;
-
 // The help page in a language (help/help.htm in Japanese, help/help.en.htm in
 // English) beside the program (the build), or in the shared data folder of an
 // installed copy; empty when neither exists. Without a language: the one the
@@ -43,8 +41,5 @@ void ShowVersionWindow(QWidget* parent);
 // Starts the decoy program; only when it started is the decoy button hidden.
 // Answers whether it started.
 bool StartDecoy(QWidget* decoyButton);
-
-// Wires "ルール", "バージョン情報", "最新版のダウンロード" and the decoy button.
-void InstallHelpCommands(MainWindow& window);
 
 }  // namespace potoran::ui

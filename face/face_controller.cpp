@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "face/face_controller.h"
 
-#include "ui/main_window.h"
 #include "ui/platform.h"
 
 namespace potoran::ui {
@@ -58,19 +57,6 @@ void FaceController::CloseFace() {
 void FaceController::Closed() {
   if (imgFace_) imgFace_->show();
   if (mnuFace_) mnuFace_->setChecked(false);
-}
-
-void InstallFaceWindow(MainWindow& window) {
-  auto* face = new FaceController(
-      window.game(), window.image("Img_face"), window.menuItem("MnuFace"),
-      [&window] { window.OnRetryClick(); }, &window);
-  // The controller lives as long as the main window.
-  QObject::connect(&window, &QObject::destroyed, [face] { delete face; });
-  window.SetFaceSink(face);
-  QObject::connect(window.image("Img_face"), &ImageControl::clicked, &window, [face] { face->ShowFace(); });
-  window.SetCommandHandler(MainWindow::Command::FaceToggle, [face] { face->MenuToggled(); });
-  window.SetCommandHandler(MainWindow::Command::ShowFaceWindow, [face] { face->ShowFace(); });
-  window.SetCommandHandler(MainWindow::Command::CloseFaceWindow, [face] { face->CloseFace(); });
 }
 
 }  // namespace potoran::ui

@@ -13,8 +13,6 @@
 
 namespace potoran::ui {
 
-class MainWindow;
-
 class FaceController : public Hooks {
  public:
   // imgFace is the small face of the main window, mnuFace the "顔" item;
@@ -57,9 +55,5 @@ class FaceController : public Hooks {
   QPointer<QWidget> focusTarget_;
   QPointer<FaceWindow> window_;
 };
-
-// Puts the face window into the main window: the face sink, the Img_face and
-// MnuFace commands, the start-up showing and the closing.
-void InstallFaceWindow(MainWindow& window);
 
 }  // namespace potoran::ui

@@ -501,6 +501,29 @@
     </message>
 </context>
 <context>
+    <name>potoran::ui::HistoryPanel</name>
+    <message>
+        <source>最初の局面へ</source>
+        <translation>To the start</translation>
+    </message>
+    <message>
+        <source>一手戻す</source>
+        <translation>One move back</translation>
+    </message>
+    <message>
+        <source>一手進める</source>
+        <translation>One move forward</translation>
+    </message>
+    <message>
+        <source>最後の局面へ</source>
+        <translation>To the end</translation>
+    </message>
+    <message>
+        <source>棋譜</source>
+        <translation>Move list</translation>
+    </message>
+</context>
+<context>
     <name>potoran::ui::MainWindow</name>
     <message>
         <source>ぽとらん</source>
@@ -633,22 +656,6 @@
     <message>
         <source>顔の窓を出す</source>
         <translation>Show the face window</translation>
-    </message>
-    <message>
-        <source>最初の局面へ</source>
-        <translation>To the start</translation>
-    </message>
-    <message>
-        <source>一手戻す</source>
-        <translation>One move back</translation>
-    </message>
-    <message>
-        <source>一手進める</source>
-        <translation>One move forward</translation>
-    </message>
-    <message>
-        <source>最後の局面へ</source>
-        <translation>To the end</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QMenuBar>
 #include <QResizeEvent>
@@ -9,10 +10,11 @@
 #include <cmath>
 
 #include "core/turn_driver.h"
-#include "dialogs/new_game_dialog.h"
 #include "players/advice.h"
 #include "ui/accessibility.h"
 #include "ui/pictures.h"
+#include "ui/widget_display.h"
+#include "ui/window_layout.h"
 
 namespace potoran::ui {
 
@@ -24,22 +26,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The move number as the three labels at the top read together.
 QString MoveNumberText(int n) { return MainWindow::tr("第 %1 手目").arg(n); }
-
-// Shows or hides a control and paints the change at once, also from inside a
-// running event.
-void ShowAtOnce(QWidget* w, bool on) {
-  if (w->isHidden() == !on) return;
-  w->setVisible(on);
-  if (QWidget* p = w->parentWidget(); p && p->isVisible()) p->repaint(w->geometry());
-}
-
-void Colour(QWidget* w, QColor background, QColor text) {
-  w->setAutoFillBackground(background.isValid());
-  QPalette pal = w->palette();
-  if (background.isValid()) pal.setColor(QPalette::Window, background);
-  pal.setColor(QPalette::WindowText, text);
-  w->setPalette(pal);
-}
 
 template <typename T>
 T* Named(T* w, const char* name, const TwipRect& r) {
@@ -64,8 +50,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), game_(this) {
 }
 
 MainWindow::~MainWindow() {
-  // The dialog of "対戦条件の変更" refers to the game; it goes first.
-  delete conditions_.data();
+  // Dialogs that are still open (the one of "対戦条件の変更") refer to the
+  // game; they go first.
+  qDeleteAll(findChildren<QDialog*>(Qt::FindDirectChildrenOnly));
 }
 
 void MainWindow::BuildControls() {
@@ -150,31 +137,6 @@ void MainWindow::BuildControls() {
 
   lblSbar_ = Named(new QLabel(client_), "Lbl_Sbar", {0, 7440, 7695, 255});
 
-  // The move list frame and its controls.
-  frameHis_ = Named(new QFrame(client_), "FrameHis", {8160, 720, 1815, 5655});
-  Colour(frameHis_, client_->palette().color(QPalette::Window), client_->palette().color(QPalette::WindowText));
-  auto histButton = [&](const char* name, const char* text, const TwipRect& r, Command c, const QString& spoken) {
-    auto* b = Named(new QPushButton(QString::fromLatin1(text), frameHis_), name, r);
-    b->setAccessibleName(spoken);
-    b->setAutoDefault(true);
-    connect(b, &QPushButton::clicked, this, [this, c] { Run(c); });
-  };
-  histButton("His1st", "<<", {120, 240, 375, 255}, Command::HistoryFirst, tr("最初の局面へ"));
-  histButton("HisBack", "<", {480, 240, 375, 255}, Command::HistoryBack, tr("一手戻す"));
-  histButton("HisNext", ">", {840, 240, 375, 255}, Command::HistoryNext, tr("一手進める"));
-  histButton("HisEnd", ">>", {1200, 240, 375, 255}, Command::HistoryEnd, tr("最後の局面へ"));
-  lstHis_ = Named(new QListWidget(frameHis_), "LstHis", {120, 600, 1455, 4740});
-  lstHis_->setAccessibleName(tr("棋譜"));
-  lstHis_->setSelectionMode(QAbstractItemView::SingleSelection);
-  lstHis_->setSortingEnabled(false);
-  // Only the user's choice of a line navigates, never a selection set by the
-  // program: a click, Enter, or the arrow keys while the list has the focus
-  // (the list changes its current line itself when lines are removed).
-  connect(lstHis_, &QListWidget::itemClicked, this, [this] { Run(Command::HistorySelect); });
-  connect(lstHis_, &QListWidget::itemActivated, this, [this] { Run(Command::HistorySelect); });
-  connect(lstHis_, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0 && lstHis_->hasFocus() && frameHis_->isEnabled()) Run(Command::HistorySelect);
-  });
 }
 
 void MainWindow::BuildMenus() {
@@ -253,32 +215,17 @@ QAction* MainWindow::menuItem(const char* name) const {
 QMenu* MainWindow::menu(const char* name) const { return menuBar()->findChild<QMenu*>(QString::fromLatin1(name)); }
 
 void MainWindow::SetCommandHandler(Command command, std::function<void()> handler) {
-  handlers_[command] = std::move(handler);
+  commands_.Set(command, std::move(handler));
 }
 
 void MainWindow::SetFaceSink(Hooks* sink) { face_ = sink ? sink : &defaultFace_; }
 
-void MainWindow::Run(Command command) {
-  auto it = handlers_.find(command);
-  if (it == handlers_.end() || !it->second) return;
-  Guarded(it->second);
+void MainWindow::SetHistoryPanel(QWidget* frame, Hooks* sink) {
+  frameHis_ = frame;
+  history_ = sink ? sink : &defaultHistory_;
 }
 
-void MainWindow::Guarded(const std::function<void()>& work) {
-  ++guardDepth_;
-  work();
-  --guardDepth_;
-  if (guardDepth_ == 0 && quitPending_) QuitWhenIdle();
-}
-
-void MainWindow::QuitWhenIdle() {
-  if (guardDepth_ > 0) {
-    quitPending_ = true;
-    return;
-  }
-  quitPending_ = false;
-  QCoreApplication::quit();
-}
+void MainWindow::SetWorkGuard(WorkGuard* guard) { guard_ = guard ? guard : &plainGuard_; }
 
 // ---- Start-up ----
 
@@ -302,23 +249,21 @@ double MainWindow::OuterHeightTwips() const {
 }
 
 void MainWindow::StartUpLayoutFirst() {
-  const double W = OuterWidthTwips();
-  QLabel* sbar = lblSbar_;
-  SetTwipWidth(sbar, W);
+  const StartUpLayout l = LayOutAtStartUp(OuterWidthTwips(), TwipGeometry(board_->vScroll()).width);
+  SetTwipWidth(lblSbar_, l.statusWidth);
   QWidget* pic = board_->frameArea();
-  SetTwipWidth(pic, std::floor(0.8 * W));
-  SetTwipLeft(pic, std::floor(0.1 * W));
-  const TwipRect p = TwipGeometry(pic);
-  SetTwipLeft(board_->vScroll(), p.left - TwipGeometry(board_->vScroll()).width);
-  SetTwipLeft(board_->hScroll(), p.left);
-  SetTwipWidth(board_->hScroll(), p.width);
+  SetTwipWidth(pic, l.frameWidth);
+  SetTwipLeft(pic, l.frameLeft);
+  SetTwipLeft(board_->vScroll(), l.vScrollLeft);
+  SetTwipLeft(board_->hScroll(), l.hScrollLeft);
+  SetTwipWidth(board_->hScroll(), l.hScrollWidth);
   board_->StartUpScale();
 }
 
 void MainWindow::StartUpLayoutLast() {
   // The window takes no input until the first layout pass enables it.
   setEnabled(false);
-  frameHis_->hide();
+  if (frameHis_) frameHis_->hide();
   menuItem("MnuHis")->setChecked(false);
 }
 
@@ -342,50 +287,34 @@ bool MainWindow::StartUp(const std::function<bool()>& openRecord) {
 // ---- Layout ----
 
 void MainWindow::LayoutPass() {
-  const double W = OuterWidthTwips(), H = OuterHeightTwips();
   QWidget* pic = board_->frameArea();
-  QWidget* vscr = board_->vScroll();
-  QWidget* hscr = board_->hScroll();
-  QWidget* sRea = image("s_rea");
-  QWidget* gRea = image("g_rea");
-  const double gh = TwipGeometry(gRea).height;
+  LayoutInput in;
+  in.outerWidth = OuterWidthTwips();
+  in.outerHeight = OuterHeightTwips();
+  in.frameArea = TwipGeometry(pic);
+  in.vScroll = TwipGeometry(board_->vScroll());
+  in.hScroll = TwipGeometry(board_->hScroll());
+  in.statusLine = TwipGeometry(lblSbar_);
+  in.firstReachHeight = TwipGeometry(image("s_rea")).height;
+  in.secondReachHeight = TwipGeometry(image("g_rea")).height;
+  in.historyFrameWidth = frameHis_ ? TwipGeometry(frameHis_).width : 0;
+  const LayoutResult out = LayOutMainWindow(in);
+  if (!out.apply) return;
 
-  const double oldH = std::round(TwipGeometry(pic).height);
-  if (H - 8 * gh < 0) return;
-  TwipRect p = TwipGeometry(pic);
-  p.width = std::floor(0.8 * W);
-  p.left = std::floor(0.1 * W);
-  p.height = H - 8 * gh;
-  SetTwipGeometry(pic, p);
+  SetTwipGeometry(pic, out.frameArea);
+  SetTwipGeometry(board_->vScroll(), out.vScroll);
+  SetTwipGeometry(board_->hScroll(), out.hScroll);
+  SetTwipGeometry(lblSbar_, out.statusLine);
+  SetTwipTop(image("s_rea"), out.firstReachTop);
+  SetTwipTop(image("g_rea"), out.secondReachTop);
+  SetTwipTop(button("retry"), out.buttonsTop);
+  SetTwipTop(image("img_ply"), out.buttonsTop);
+  SetTwipTop(image("img_stop"), out.buttonsTop);
 
-  TwipRect v = TwipGeometry(vscr);
-  v.left = p.left - v.width;
-  v.height = p.height;
-  SetTwipGeometry(vscr, v);
-
-  TwipRect hs = TwipGeometry(hscr);
-  hs.top = p.top + p.height;
-  hs.left = p.left;
-  hs.width = p.width;
-  SetTwipGeometry(hscr, hs);
-
-  TwipRect sb = TwipGeometry(lblSbar_);
-  sb.top = H - 3.5 * sb.height;
-  sb.width = W;
-  SetTwipGeometry(lblSbar_, sb);
-
-  const double sTop = hs.top + gh;
-  SetTwipTop(sRea, sTop);
-  SetTwipTop(gRea, sTop + 1.2 * TwipGeometry(sRea).height);
-  SetTwipTop(button("retry"), sTop);
-  SetTwipTop(image("img_ply"), sTop);
-  SetTwipTop(image("img_stop"), sTop);
-
-  const double delta = std::round(p.height - oldH);
   board_->Scroll();
-  if (isEnabled()) board_->MovePictureDown(delta);
+  if (isEnabled()) board_->MovePictureDown(out.frameGrowth);
   setEnabled(true);
-  SetTwipLeft(frameHis_, W - TwipGeometry(frameHis_).width);
+  if (frameHis_) SetTwipLeft(frameHis_, out.historyLeft);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* e) {
@@ -396,6 +325,7 @@ void MainWindow::resizeEvent(QResizeEvent* e) {
 void MainWindow::OnHistoryToggleClick() {
   QAction* his = menuItem("MnuHis");  // already reversed by the click
   const bool checked = his->isChecked();
+  if (!frameHis_) return;
   frameHis_->setVisible(checked);
   QWidget* pic = board_->frameArea();
   const double k = checked ? -1.0 : 1.0;
@@ -410,63 +340,20 @@ void MainWindow::closeEvent(QCloseEvent* e) {
   if (closing_) return;
   closing_ = true;
   Run(Command::WriteStatistics);
-  if (conditions_) conditions_->close();
+  Run(Command::CloseConditionsDialog);
   Run(Command::CloseFaceWindow);
   // A computer that is thinking stops at its next pause and places nothing; the
   // pass it runs in returns before the program quits.
   game_.busy = false;
   game_.autoPlay = false;
-  QuitWhenIdle();
+  guard_->QuitWhenIdle();
 }
 
 // ---- Commands ----
 
-void MainWindow::NewGameCommand() {
-  if (closing_) return;
-  if (conditions_) {
-    // The dialog of "対戦条件の変更" is open: it becomes the one this command
-    // waits for.
-    NewGameDialog* dlg = conditions_;
-    dlg->hide();
-    dlg->setWindowModality(Qt::ApplicationModal);
-    dlg->show();
-    dlg->raise();
-    dlg->activateWindow();
-    QEventLoop wait;
-    connect(dlg, &QObject::destroyed, &wait, &QEventLoop::quit);
-    connect(dlg, &QDialog::finished, &wait, &QEventLoop::quit);
-    if (conditions_) wait.exec();
-  } else {
-    NewGameDialog dlg(game_, [this] { ShowPlayImage(); }, this);
-    connect(&dlg, &QDialog::accepted, this, [this] { menuItem("check_r")->setChecked(game_.showReach); });
-    dlg.exec();
-  }
-  if (closing_) return;
-  menuItem("check_r")->setChecked(game_.showReach);
-  game_.NewGameCommand();
-}
-
-void MainWindow::ChangeConditionsCommand() {
-  if (conditions_) {
-    conditions_->raise();
-    conditions_->activateWindow();
-    return;
-  }
-  auto* dlg = new NewGameDialog(game_, [this] { ShowPlayImage(); }, this);
-  dlg->setAttribute(Qt::WA_DeleteOnClose, true);
-  connect(dlg, &QDialog::finished, dlg, &QObject::deleteLater);
-  // A closed dialog is gone for the commands at once, not only once it has
-  // been deleted: a new game must not wait for it.
-  connect(dlg, &QDialog::finished, this, [this, dlg] {
-    if (conditions_ == dlg) conditions_ = nullptr;
-  });
-  connect(dlg, &QDialog::accepted, this, [this] { menuItem("check_r")->setChecked(game_.showReach); });
-  conditions_ = dlg;
-  dlg->setWindowModality(Qt::NonModal);
-  dlg->show();
-}
-
 void MainWindow::ShowPlayImage() { ShowAtOnce(image("img_ply"), true); }
+
+void MainWindow::ShowReachSetting() { menuItem("check_r")->setChecked(game_.showReach); }
 
 void MainWindow::OnPointerClick(int element) {
   Guarded([&] { ClickPointer(game_, element); });
@@ -546,21 +433,5 @@ void MainWindow::ShowMessage(const std::string& text, const std::string& title) 
 }
 
 void MainWindow::PumpEvents() { ui::PumpEvents(); }
-
-void MainWindow::SetHistoryEnabled(bool on) {
-  frameHis_->setEnabled(on);
-  // Review starts with the whole game displayed: nothing lies ahead.
-  if (on) button("HisNext")->setEnabled(false);
-}
-
-void MainWindow::ShowHistoryFrame() { ShowAtOnce(frameHis_, true); }
-
-void MainWindow::AddHistoryEntry(const std::string& text) { lstHis_->addItem(Q(text)); }
-
-void MainWindow::RemoveHistoryEntry(int index) {
-  if (index >= 0 && index < lstHis_->count()) delete lstHis_->takeItem(index);
-}
-
-void MainWindow::ClearHistory() { lstHis_->clear(); }
 
 }  // namespace potoran::ui

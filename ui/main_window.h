@@ -19,52 +19,39 @@
 
 #include "core/game.h"
 #include "core/hooks.h"
-#include "dialogs/new_game_dialog.h"
 #include "ui/board_view.h"
+#include "ui/commands.h"
 #include "ui/platform.h"
 
 namespace potoran::ui {
 
-
-
 class MainWindow : public QMainWindow, public Hooks {
   Q_OBJECT
  public:
-  // The commands whose work lives elsewhere (record, statistics, face window,
-  // help). Each menu item or button has its slot below, which runs the handler
-  // registered for its command, if any.
-  enum class Command {
-    Save,          // "名前をつけて保存"
-    Open,          // "開く"
-    Undo,          // " 待った  "
-    FaceToggle,    // "顔" (the check mark is left to the handler)
-    Results,       // "対戦表"
-    Rule,          // "ルール"
-    Version,       // "バージョン情報"
-    Download,      // "最新版のダウンロード"
-    Decoy,         // "こんなゲームつまんねえ"
-    HistoryFirst,  // "<<"
-    HistoryBack,   // "<"
-    HistoryNext,   // ">"
-    HistoryEnd,    // ">>"
-    HistorySelect, // the user selected a line of the move list
-    ReadStatistics,   // start-up, before the first game
-    ShowFaceWindow,   // start-up, after the first game started
-    WriteStatistics,  // after every game that changes the results, and the closing sequence's first step
-    CloseFaceWindow,  // closing sequence, last step
-  };
+  // The commands whose work lives in other windows: the application wires a
+  // handler to each (every one: a checked build stops at a command without
+  // one) and supplies the guard that wraps work which lets events run.
+  using Command = ui::Command;
   void SetCommandHandler(Command command, std::function<void()> handler);
+  bool HasCommandHandler(Command command) const { return commands_.Has(command); }
 
   // The face hooks go to this sink (the face window); null gives back the
   // do-nothing default that only remembers the expression id. SetRetryVisible
   // reaches it too, for the face window's own Retry! button.
   void SetFaceSink(Hooks* sink);
+  // The move list frame (FrameHis) and the sink of its hooks, both made by
+  // the application inside client(); the layout keeps the frame at the
+  // window's right edge. Null for either gives back the do-nothing default.
+  void SetHistoryPanel(QWidget* frame, Hooks* sink);
+  // The guard for work that may let events run (null: the plain one).
+  void SetWorkGuard(WorkGuard* guard);
 
   explicit MainWindow(QWidget* parent = nullptr);
   ~MainWindow() override;
 
   Game& game() { return game_; }
   BoardView& board() { return *board_; }
+  QWidget* client() const { return client_; }
   FileDialogs& fileDialogs() { return files_; }
 
   // The start-up sequence up to the first showing. Returns false when the
@@ -74,15 +61,14 @@ class MainWindow : public QMainWindow, public Hooks {
   // has said why) the dialog follows as usual.
   bool StartUp(const std::function<bool()>& openRecord = {});
 
-  // The new-game command ("新規"): the dialog modally, then a new game unless
-  // cancelled. While the dialog of "対戦条件の変更" is open it is brought
-  // forward and waited for instead of opening a second one.
-  void NewGameCommand();
-  // "対戦条件の変更": the dialog without waiting.
-  void ChangeConditionsCommand();
-  NewGameDialog* openConditionsDialog() const { return conditions_; }
+  // The new-game command ("新規") and "対戦条件の変更", as their menu items
+  // run them.
+  void NewGameCommand() { Run(Command::NewGame); }
+  void ChangeConditionsCommand() { Run(Command::ChangeConditions); }
   // Shows the auto-play start image (the dialog's accept with two computers).
   void ShowPlayImage();
+  // Ticks "リーチの表示" as the game's setting says.
+  void ShowReachSetting();
 
   // Named controls and menu items, for the other windows and the tests.
   QLabel* label(const char* name) const;
@@ -90,8 +76,7 @@ class MainWindow : public QMainWindow, public Hooks {
   ImageControl* image(const char* name) const;
   QAction* menuItem(const char* name) const;
   QMenu* menu(const char* name) const;
-  QFrame* historyFrame() const { return frameHis_; }
-  QListWidget* historyList() const { return lstHis_; }
+  QWidget* historyFrame() const { return frameHis_; }
   QLabel* statusLine() const { return lblSbar_; }
 
   // Window outer size in twips, as the layout sees it. The height is never
@@ -129,11 +114,11 @@ class MainWindow : public QMainWindow, public Hooks {
   void ShowMessage(const std::string& text, const std::string& title = {}) override;
   void ResultsChanged() override { Run(Command::WriteStatistics); }
   void PumpEvents() override;
-  void SetHistoryEnabled(bool on) override;
-  void ShowHistoryFrame() override;
-  void AddHistoryEntry(const std::string& text) override;
-  void RemoveHistoryEntry(int index) override;
-  void ClearHistory() override;
+  void SetHistoryEnabled(bool on) override { history_->SetHistoryEnabled(on); }
+  void ShowHistoryFrame() override { history_->ShowHistoryFrame(); }
+  void AddHistoryEntry(const std::string& text) override { history_->AddHistoryEntry(text); }
+  void RemoveHistoryEntry(int index) override { history_->RemoveHistoryEntry(index); }
+  void ClearHistory() override { history_->ClearHistory(); }
 
   void FaceCtrl(int id) override { face_->FaceCtrl(id); }
   int LastFaceId() override { return face_->LastFaceId(); }
@@ -174,26 +159,25 @@ class MainWindow : public QMainWindow, public Hooks {
   void BuildMenus();
   void StartUpLayoutFirst();
   void StartUpLayoutLast();
-  void Run(Command command);
-  // Runs work that may let events run (the turn driver, advice); the program
-  // quits only after the outermost such work has returned.
-  void Guarded(const std::function<void()>& work);
-  void QuitWhenIdle();
+  void Run(Command command) { commands_.Run(command, *guard_); }
+  // Runs work that may let events run (the turn driver, advice) inside the
+  // guard.
+  void Guarded(const std::function<void()>& work) { guard_->Run(work); }
 
   Game game_;
   Hooks defaultFace_;
   Hooks* face_ = &defaultFace_;
+  Hooks defaultHistory_;
+  Hooks* history_ = &defaultHistory_;
+  WorkGuard plainGuard_;
+  WorkGuard* guard_ = &plainGuard_;
+  CommandRegistry commands_;
   QWidget* client_ = nullptr;
   BoardView* board_ = nullptr;
-  QFrame* frameHis_ = nullptr;
-  QListWidget* lstHis_ = nullptr;
+  QPointer<QWidget> frameHis_;
   QLabel* lblSbar_ = nullptr;
-  QPointer<NewGameDialog> conditions_;
   FileDialogs files_;
-  std::map<Command, std::function<void()>> handlers_;
-  int guardDepth_ = 0;
   bool closing_ = false;
-  bool quitPending_ = false;
 };
 
 }  // namespace potoran::ui

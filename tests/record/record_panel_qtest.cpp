@@ -13,7 +13,7 @@
 
 #include "core/turn_driver.h"
 #include "face/face_controller.h"
-#include "record/record_panel.h"
+#include "record/record_commands.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
@@ -22,6 +22,9 @@ using namespace potoran;
 using namespace potoran::ui;
 using potoran::testing::AnswerNextDialog;
 using potoran::testing::Choose;
+using potoran::testing::RecordAndFaceParts;
+using potoran::testing::RecordParts;
+using potoran::testing::WiredWindow;
 
 namespace {
 
@@ -33,7 +36,7 @@ void WriteFile(const QString& path, const QByteArray& contents) {
 
 // The game in play after the start-up: its seats and move number, one move
 // list line per move made.
-void CheckFirstGame(MainWindow& w, int sente, int gote, int moveNo) {
+void CheckFirstGame(WiredWindow& w, int sente, int gote, int moveNo) {
   const Game& g = w.game();
   QCOMPARE(int(g.sente), sente);
   QCOMPARE(int(g.gote), gote);
@@ -65,9 +68,7 @@ class RecordPanelTest : public QObject {
   void init() { messages.clear(); }
 
   void reviewOfAFinishedGame() {
-    MainWindow w;
-    InstallFaceWindow(w);
-    InstallRecordCommands(w);
+    WiredWindow w(RecordAndFaceParts());
     w.show();
     Game& g = w.game();
     g.sente = kHuman;
@@ -77,43 +78,42 @@ class RecordPanelTest : public QObject {
     QVERIFY(!g.inPlay);
     QCOMPARE(w.historyList()->count(), 9);
     QVERIFY(w.historyFrame()->isEnabled());
-    QVERIFY(!w.button("HisNext")->isEnabled());
+    QVERIFY(!w.history().nextButton()->isEnabled());
 
-    QTest::mouseClick(w.button("HisBack"), Qt::LeftButton);
+    QTest::mouseClick(w.history().backButton(), Qt::LeftButton);
     QCOMPARE(g.moveNo, 8);
     QCOMPARE(w.label("TE")->text(), QStringLiteral("8"));
     QCOMPARE(w.historyList()->currentRow(), 8);
-    QVERIFY(w.button("HisNext")->isEnabled());
+    QVERIFY(w.history().nextButton()->isEnabled());
 
-    QTest::mouseClick(w.button("His1st"), Qt::LeftButton);
+    QTest::mouseClick(w.history().firstButton(), Qt::LeftButton);
     QCOMPARE(g.moveNo, 0);
-    QVERIFY(!w.button("HisBack")->isEnabled());
+    QVERIFY(!w.history().backButton()->isEnabled());
 
     // Choosing a line of the list shows the game up to that move.
     QListWidget* list = w.historyList();
     const QRect row = list->visualItemRect(list->item(4));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
     QCOMPARE(g.moveNo, 5);
-    QVERIFY(w.button("HisBack")->isEnabled());
+    QVERIFY(w.history().backButton()->isEnabled());
 
-    QTest::mouseClick(w.button("HisEnd"), Qt::LeftButton);
+    QTest::mouseClick(w.history().endButton(), Qt::LeftButton);
     QCOMPARE(g.moveNo, 9);
     QCOMPARE(list->currentRow(), 8);
-    QVERIFY(!w.button("HisNext")->isEnabled());
+    QVERIFY(!w.history().nextButton()->isEnabled());
 
     const QByteArray dir = qgetenv("POTORAN_SCREENSHOT_DIR");
     if (!dir.isEmpty()) {
       if (w.historyFrame()->isHidden()) w.menuItem("MnuHis")->trigger();
-      QTest::mouseClick(w.button("HisBack"), Qt::LeftButton);
-      QTest::mouseClick(w.button("HisBack"), Qt::LeftButton);
+      QTest::mouseClick(w.history().backButton(), Qt::LeftButton);
+      QTest::mouseClick(w.history().backButton(), Qt::LeftButton);
       QVERIFY(QTest::qWaitForWindowExposed(&w));
       w.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("review.png")));
     }
   }
 
   void undoFromTheMenuNamesTheSideToMove() {
-    MainWindow w;
-    InstallRecordCommands(w);
+    WiredWindow w(RecordParts());
     Game& g = w.game();
     g.sente = kHuman;
     g.gote = kHuman;
@@ -145,8 +145,7 @@ class RecordPanelTest : public QObject {
         {{0, 0, 0, -1}, {1, 1, 2, 0}, false, false, true, false},
     };
     for (const Case& c : cases) {
-      MainWindow w;
-      InstallRecordCommands(w);
+      WiredWindow w(RecordParts());
       w.show();
       Game& g = w.game();
       g.sente = kHuman;
@@ -174,20 +173,19 @@ class RecordPanelTest : public QObject {
 
   void saveThenOpenAndABadFile() {
     QTemporaryDir dir;
-    MainWindow w;
-    InstallRecordCommands(w);
+    WiredWindow w(RecordParts());
     Game& g = w.game();
     g.sente = kHuman;
     g.gote = kStrong;
     g.StartGame({.openingBox = false, .exchangeSeats = false});
     for (int c : {0, 1, -1}) QVERIFY(g.PlayMove(c));
     const QString file = dir.filePath(QStringLiteral("ゲーム.pto"));
-    SaveRecordTo(w, file);
+    SaveRecordTo(w.game(), file);
     QVERIFY(messages.isEmpty());
 
     g.StartGame({.openingBox = false, .exchangeSeats = false});
     QVERIFY(g.PlayMove(0));
-    OpenRecordFrom(w, file);
+    OpenRecordFrom(w.game(), file);
     QVERIFY(messages.isEmpty());
     QCOMPARE(g.moveNo, 4);
     QCOMPARE(w.historyList()->count(), 3);
@@ -199,14 +197,14 @@ class RecordPanelTest : public QObject {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("0,3,\"3\"\r\n0\r\nx\r\n");
     f.close();
-    OpenRecordFrom(w, bad);
+    OpenRecordFrom(w.game(), bad);
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].contains(bad));
     QVERIFY(messages[0].contains(QStringLiteral("「x」が数ではありません")));
     QCOMPARE(g.moveNo, 4);
     QCOMPARE(w.historyList()->count(), 3);
 
-    SaveRecordTo(w, dir.filePath(QStringLiteral("no/such/folder.pto")));
+    SaveRecordTo(w.game(), dir.filePath(QStringLiteral("no/such/folder.pto")));
     QCOMPARE(messages.size(), 2);
     QVERIFY(messages[1].contains(QStringLiteral("保存できません（フォルダーがありません）")));
     QCOMPARE(RecordFileFilter(), QStringLiteral("ぽとらんファイル(*.pto)|*.pto|すべてのファイル(*.*)|*.*"));
@@ -217,8 +215,7 @@ class RecordPanelTest : public QObject {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("対局.pto"));
     WriteFile(file, "0,3,\"4\"\r\n0\r\n1\r\n-1\r\n");
-    MainWindow w;
-    InstallRecordCommands(w);
+    WiredWindow w(RecordParts());
     QStringList log;
     w.SetCommandHandler(MainWindow::Command::ShowFaceWindow, [&] { log << "face"; });
     // A dialog opened by mistake is noted and cancelled, so the test ends.
@@ -232,7 +229,7 @@ class RecordPanelTest : public QObject {
     // Named relative to the working folder, as a terminal passes it.
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    const bool started = w.StartUp([&w] { return OpenNamedRecord(w, QStringLiteral("対局.pto")); });
+    const bool started = w.StartUp([&w] { return w.OpenNamedRecord(QStringLiteral("対局.pto")); });
     QDir::setCurrent(previous);
     QCoreApplication::processEvents();
     QVERIFY(started);
@@ -265,8 +262,7 @@ class RecordPanelTest : public QObject {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("game.pto"));
     if (!contents.isEmpty()) WriteFile(file, contents);
-    MainWindow w;
-    InstallRecordCommands(w);
+    WiredWindow w(RecordParts());
     int writes = 0;
     w.SetCommandHandler(MainWindow::Command::WriteStatistics, [&] { ++writes; });
     QStringList seenAtTheDialog;
@@ -277,7 +273,7 @@ class RecordPanelTest : public QObject {
       else
         Choose(kHuman, kWeak)(dlg);
     });
-    QCOMPARE(w.StartUp([&] { return OpenNamedRecord(w, file); }), !cancel);
+    QCOMPARE(w.StartUp([&] { return w.OpenNamedRecord(file); }), !cancel);
     QCOMPARE(seenAtTheDialog.size(), 1);
     QVERIFY2(seenAtTheDialog[0].contains(file) && seenAtTheDialog[0].contains(problem), qPrintable(seenAtTheDialog[0]));
     QCOMPARE(messages, seenAtTheDialog);
@@ -297,8 +293,7 @@ class RecordPanelTest : public QObject {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(1 << 20, '9').left((1 << 20) - 16) + ",0,\"1\"\r\n");
     f.close();
-    MainWindow w;
-    InstallRecordCommands(w);
+    WiredWindow w(RecordParts());
     w.show();
     const MessageSink sink = SetMessageSink({});  // the real box
     QString shown;
@@ -312,7 +307,7 @@ class RecordPanelTest : public QObject {
     closer.start(1);
     QElapsedTimer clock;
     clock.start();
-    OpenRecordFrom(w, file);
+    OpenRecordFrom(w.game(), file);
     const qint64 ms = clock.elapsed();
     SetMessageSink(sink);
     qInfo("a megabyte item answered in %lld ms", static_cast<long long>(ms));

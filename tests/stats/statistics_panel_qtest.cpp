@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "stats/statistics_panel.h"
+#include "stats/statistics_location.h"
 #include "stats/stats_file.h"
 #include "tests/ui/window_fixture.h"
 
@@ -30,7 +30,7 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 
 // A game the first player wins along the ground: two humans, so the winning
 // streak changes and the results with it.
-void WinAGame(MainWindow& w) {
+void WinAGame(WiredWindow& w) {
   for (int col : {0, 0, 1, 1, 2, 2, 3}) QVERIFY(w.game().PlayMove(col));
   QVERIFY(!w.game().inPlay);
 }
@@ -46,8 +46,7 @@ class StatisticsPanelTest : public QObject {
   void savedAfterEveryGameThatChangesTheResults() {
     const QString file = QDir(dir.path()).filePath(QStringLiteral("saved.ini"));
     CapturedMessages messages;
-    MainWindow w;
-    ui::InstallStatistics(w, file);
+    WiredWindow w(StatisticsParts(file));
     QVERIFY(StartAndShow(w, Choose(kHuman, kHuman)));
     QVERIFY(!QFile::exists(file));
     WinAGame(w);
@@ -68,8 +67,7 @@ class StatisticsPanelTest : public QObject {
     QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), file));
     CapturedMessages messages;
     {
-      MainWindow w;
-      ui::InstallStatistics(w, file);
+      WiredWindow w(StatisticsParts(file));
       QVERIFY(StartAndShow(w, Choose(kHuman, kHuman)));
       QCOMPARE(messages.texts.size(), 1);
       QVERIFY(messages.texts[0].contains(QStringLiteral("を読み込めません")));
@@ -87,8 +85,7 @@ class StatisticsPanelTest : public QObject {
     const QString file = QDir(dir.path()).filePath(QStringLiteral("broken.ini"));
     WriteFile(file, "1,2,3\r\n#true#\r\n");
     CapturedMessages messages;
-    MainWindow w;
-    ui::InstallStatistics(w, file);
+    WiredWindow w(StatisticsParts(file));
     QVERIFY(StartAndShow(w, Choose(kHuman, kHuman)));
     QCOMPARE(messages.texts.size(), 1);
     QVERIFY(messages.texts[0].contains(QStringLiteral("「%1.bak」に移して").arg(file)));

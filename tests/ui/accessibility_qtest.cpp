@@ -34,7 +34,7 @@ class AccessibilityTest : public QObject {
   // Every control a player can act on has a name, and the pictures that act
   // as buttons are buttons.
   void everyControlHasANameAndARole() {
-    MainWindow w;
+    WiredWindow w;
     w.game().SetRandom(&noExchange);
     QVERIFY(StartAndShow(w, Choose(kHuman, kHuman)));
     QStringList seen;
@@ -57,12 +57,12 @@ class AccessibilityTest : public QObject {
       QVERIFY2(seen.contains(QLatin1String(name)), name);
     QCOMPARE(Name(w.image("img_ply")), QStringLiteral("コンピュータ同士の対局を進める"));
     QCOMPARE(Name(w.image("s_rea")), QStringLiteral("先手　リーチ"));
-    QCOMPARE(Name(w.button("HisBack")), QStringLiteral("一手戻す"));
+    QCOMPARE(Name(w.history().backButton()), QStringLiteral("一手戻す"));
   }
 
   // Each pointer is the button of its column; pressing it drops a box there.
   void pointersAreButtonsOfTheirColumns() {
-    MainWindow w;
+    WiredWindow w;
     w.game().SetRandom(&noExchange);
     QVERIFY(StartAndShow(w, Choose(kHuman, kHuman)));
     Game& g = w.game();
@@ -82,7 +82,7 @@ class AccessibilityTest : public QObject {
   // as one.
   void theBoardAndTheMoveNumberAreDescribed() {
     CapturedMessages messages;
-    MainWindow w;
+    WiredWindow w;
     w.game().SetRandom(&noExchange);
     QVERIFY(StartAndShow(w, Choose(kHuman, kHuman)));
     Game& g = w.game();

@@ -15,7 +15,7 @@ class AdviceCheckTest : public QObject {
   ListRandom noExchange{{0.9f}};
 
   // Two humans play the columns by clicking their pointers.
-  static void Play(MainWindow& w, std::initializer_list<int> cols) {
+  static void Play(WiredWindow& w, std::initializer_list<int> cols) {
     for (int c : cols) {
       ui::ImageControl* p = w.board().pointer(c);
       QVERIFY2(p && p->isVisible(), qPrintable(QStringLiteral("no pointer over column %1").arg(c)));
@@ -23,7 +23,7 @@ class AdviceCheckTest : public QObject {
     }
   }
 
-  static int ShownPointers(MainWindow& w, int* last) {
+  static int ShownPointers(WiredWindow& w, int* last) {
     int n = 0;
     for (int c = w.game().leftCol; c <= w.game().rightCol; ++c)
       if (ui::ImageControl* p = w.board().pointer(c); p && p->isVisible()) {
@@ -38,7 +38,7 @@ class AdviceCheckTest : public QObject {
 
   void checkMessagesCarryTheirTitle() {
     CapturedMessages messages;
-    MainWindow w;
+    WiredWindow w;
     w.game().SetRandom(&noExchange);
     QVERIFY(StartAndShow(w, Choose(kHuman, kHuman)));
     Game& g = w.game();
@@ -72,7 +72,7 @@ class AdviceCheckTest : public QObject {
 
   void adviceShowsOnlyTheStrongPlayersColumn() {
     CapturedMessages messages;
-    MainWindow w;
+    WiredWindow w;
     w.game().SetRandom(&noExchange);
     QVERIFY(StartAndShow(w, Choose(kHuman, kHuman)));
     Game& g = w.game();
@@ -97,7 +97,7 @@ class AdviceCheckTest : public QObject {
   }
 
   void adviceAtTheFirstMoveShowsColumnZero() {
-    MainWindow w;
+    WiredWindow w;
     w.game().SetRandom(&noExchange);
     QVERIFY(StartAndShow(w, Choose(kHuman, kStrong)));
     w.menuItem("MnuAdvise")->trigger();

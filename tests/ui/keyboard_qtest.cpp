@@ -8,7 +8,6 @@
 #include <QTest>
 
 #include "players/choosers.h"
-#include "record/record_panel.h"
 #include "tests/ui/window_fixture.h"
 
 using namespace potoran;
@@ -19,14 +18,14 @@ namespace {
 
 // Starts the window and gives it the keyboard focus, as a player who has just
 // opened the game finds it.
-bool StartWithFocus(MainWindow& w, std::function<void(ui::NewGameDialog*)> answer) {
+bool StartWithFocus(WiredWindow& w, std::function<void(ui::NewGameDialog*)> answer) {
   if (!StartAndShow(w, std::move(answer))) return false;
   w.activateWindow();
   return QTest::qWaitForWindowActive(&w);
 }
 
 // A key press as the user makes it: to whatever has the focus in the window.
-void Press(MainWindow& w, Qt::Key key) {
+void Press(WiredWindow& w, Qt::Key key) {
   QWidget* target = QApplication::focusWidget();
   if (!target || target->window() != &w) target = &w;
   QTest::keyClick(target, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
@@ -41,19 +40,19 @@ Qt::Key KeyNamed(const QString& name) {
   return keys.value(name, Qt::Key_unknown);
 }
 
-void PressAll(MainWindow& w, const QString& keys) {
+void PressAll(WiredWindow& w, const QString& keys) {
   for (const QString& k : keys.split(' ', Qt::SkipEmptyParts)) Press(w, KeyNamed(k));
 }
 
 // Tab until target has the focus (a few rounds of the window at most);
 // whether it got there.
-bool TabTo(MainWindow& w, QWidget* target) {
+bool TabTo(WiredWindow& w, QWidget* target) {
   for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i) Press(w, Qt::Key_Tab);
   return QApplication::focusWidget() == target;
 }
 
 // The outline is shown and surrounds the pointer of col.
-bool OutlineAround(MainWindow& w, int col) {
+bool OutlineAround(WiredWindow& w, int col) {
   const QWidget* o = w.board().keyOutline();
   const QWidget* p = w.board().pointer(col);
   if (!o->isVisible() || !p || !p->isVisible()) return false;
@@ -74,7 +73,7 @@ class KeyboardTest : public QObject {
   // there with Left and Right and drops with each drop key in turn.
   void wholeGameAgainstWeakWonFromTheKeyboard() {
     CapturedMessages messages;
-    MainWindow w;
+    WiredWindow w;
     w.game().SetRandom(&noExchange);
     QVERIFY(StartWithFocus(w, Choose(kHuman, kWeak)));
     QCOMPARE(QApplication::focusWidget(), &w);
@@ -144,7 +143,7 @@ class KeyboardTest : public QObject {
     QFETCH(QString, keys);
     QFETCH(int, focus);
     QFETCH(QList<int>, dropped);
-    MainWindow w;
+    WiredWindow w;
     QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
     Game& g = w.game();
     const int h = w.board().hScroll()->value(), v = w.board().vScroll()->value();
@@ -165,7 +164,7 @@ class KeyboardTest : public QObject {
   // The board's keys reach it whatever control of the window they are sent to,
   // and clicking a scroll bar leaves the focus with the window.
   void scrollBarsAndMenusKeepOutOfTheWay() {
-    MainWindow w;
+    WiredWindow w;
     QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
     PressAll(w, "Down");
     QScrollBar* hscr = w.board().hScroll();
@@ -201,7 +200,7 @@ class KeyboardTest : public QObject {
   // focus is, and Space and Enter press them, also in the middle of a game,
   // where the board does not take those keys from them.
   void tabReachesEveryPressableControl() {
-    MainWindow w;
+    WiredWindow w;
     QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
     PressAll(w, "Down");
     const int moveNo = w.game().moveNo;
@@ -232,8 +231,7 @@ class KeyboardTest : public QObject {
   // keyboard, and the arrow keys in the list show the move they select.
   void theMoveListAndRetryFromTheKeyboard() {
     CapturedMessages messages;
-    MainWindow w;
-    ui::InstallRecordCommands(w);
+    WiredWindow w(RecordParts());
     QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
     Game& g = w.game();
     PressAll(w, "Down Right Down Left Down Right Down Left Down Right Down Left Down");
@@ -244,10 +242,10 @@ class KeyboardTest : public QObject {
     w.OnHistoryToggleClick();
     QVERIFY(w.historyFrame()->isVisible());
 
-    QVERIFY(TabTo(w, w.button("HisBack")));
+    QVERIFY(TabTo(w, w.history().backButton()));
     Press(w, Qt::Key_Space);
     QCOMPARE(int(g.moveNo), 6);
-    QVERIFY(TabTo(w, w.button("His1st")));
+    QVERIFY(TabTo(w, w.history().firstButton()));
     Press(w, Qt::Key_Space);
     QCOMPARE(int(g.moveNo), 0);
 
@@ -262,7 +260,7 @@ class KeyboardTest : public QObject {
     QCOMPARE(int(g.moveNo), 6);
     Press(w, Qt::Key_End);
     QCOMPARE(int(g.moveNo), 7);
-    QVERIFY(!w.button("HisNext")->isEnabled());
+    QVERIFY(!w.history().nextButton()->isEnabled());
     Press(w, Qt::Key_Home);
     QCOMPARE(int(g.moveNo), 1);
 
@@ -274,8 +272,7 @@ class KeyboardTest : public QObject {
 
   // Ctrl+Z takes a move back ("待った"), Ctrl+Q ends the game ("終了").
   void undoAndQuitHaveShortcuts() {
-    MainWindow w;
-    ui::InstallRecordCommands(w);
+    WiredWindow w(RecordParts());
     QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
     PressAll(w, "Down Right Down Right Down");
     QCOMPARE(int(w.game().moveNo), 4);
@@ -290,7 +287,7 @@ class KeyboardTest : public QObject {
   // the keys do nothing without them, and the focus moves to a pointer that
   // is left shown.
   void hiddenPointersTakeNoKeys() {
-    MainWindow w;
+    WiredWindow w;
     QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
     Game& g = w.game();
     PressAll(w, "Down End Return Home Down");
@@ -334,7 +331,7 @@ class KeyboardTest : public QObject {
   // While a computer thinks the keys do nothing and no outline shows; in a
   // game of two computers they do nothing at all.
   void computersTakeNoKeys() {
-    MainWindow w;
+    WiredWindow w;
     w.game().SetRandom(&noExchange);
     QVERIFY(StartWithFocus(w, Choose(kHuman, kStrong)));
     Game& g = w.game();
@@ -368,7 +365,7 @@ class KeyboardTest : public QObject {
   // the range widens or the box size changes, and moves to the nearest shown
   // pointer (the left one on a tie) when its column fills up.
   void focusFollowsTheGame() {
-    MainWindow w;
+    WiredWindow w;
     w.game().SetRandom(&noExchange);
     QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
     Game& g = w.game();

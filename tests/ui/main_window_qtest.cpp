@@ -19,7 +19,7 @@ class MainWindowTest : public QObject {
   void init() { QApplication::setFont(ui::GothicFont(9)); }
 
   void startUpRunsInOrderAndTheFirstResizeEnablesTheWindow() {
-    MainWindow w;
+    WiredWindow w;
     w.game().SetRandom(&noExchange);
     QStringList log;
     w.SetCommandHandler(MainWindow::Command::ReadStatistics, [&] { log << "stats"; });
@@ -54,7 +54,7 @@ class MainWindowTest : public QObject {
   }
 
   void cancelledFirstDialogEndsWithoutWritingAnything() {
-    MainWindow w;
+    WiredWindow w;
     int writes = 0;
     w.SetCommandHandler(MainWindow::Command::WriteStatistics, [&] { ++writes; });
     AnswerNextDialog([](ui::NewGameDialog* dlg) { dlg->cancelButton()->click(); });
@@ -63,7 +63,7 @@ class MainWindowTest : public QObject {
   }
 
   void closeBoxOfTheFirstDialogStartsTwoHumans() {
-    MainWindow w;
+    WiredWindow w;
     AnswerNextDialog([](ui::NewGameDialog* dlg) { dlg->close(); });
     QVERIFY(w.StartUp());
     QCOMPARE(int(w.game().sente), int(kHuman));
@@ -73,7 +73,7 @@ class MainWindowTest : public QObject {
 
   void humanAgainstStrongByPointerClicks() {
     CapturedMessages messages;
-    MainWindow w;
+    WiredWindow w;
     w.game().SetRandom(&noExchange);
     QVERIFY(StartAndShow(w, Choose(kHuman, kStrong)));
     Game& g = w.game();
@@ -119,7 +119,7 @@ class MainWindowTest : public QObject {
 
   void twoComputersPlayOnAndStop() {
     CapturedMessages messages;
-    MainWindow w;
+    WiredWindow w;
     w.game().SetRandom(&noExchange);
     QVERIFY(StartAndShow(w, Choose(kWeak, kMedium)));
     Game& g = w.game();
@@ -153,7 +153,7 @@ class MainWindowTest : public QObject {
   }
 
   void reachLabelsFollowThePositionAndTheDisplaySetting() {
-    MainWindow w;
+    WiredWindow w;
     w.game().SetRandom(&noExchange);
     QVERIFY(StartAndShow(w, [](ui::NewGameDialog* dlg) {
       dlg->seatOption(2, kHuman)->setChecked(true);
@@ -181,7 +181,7 @@ class MainWindowTest : public QObject {
   }
 
   void layoutPassEdgeCases() {
-    MainWindow w;
+    WiredWindow w;
     QVERIFY(StartAndShow(w, Choose(kHuman, kHuman)));
     QWidget* pic = w.board().frameArea();
     QWidget* view = w.board().picture();
@@ -244,7 +244,7 @@ class MainWindowTest : public QObject {
   }
 
   void menuTable() {
-    MainWindow w;
+    WiredWindow w;
     struct Row {
       const char* name;
       const char* caption;
@@ -292,7 +292,7 @@ class MainWindowTest : public QObject {
   }
 
   void newGameWaitsForTheOpenConditionsDialog() {
-    MainWindow w;
+    WiredWindow w;
     w.game().SetRandom(&noExchange);
     QVERIFY(StartAndShow(w, Choose(kHuman, kHuman)));
     Click(w.board().pointer(0));
@@ -319,7 +319,7 @@ class MainWindowTest : public QObject {
 
   void conditionsChangedInTheMiddleOfAGameLetTwoComputersGoOn() {
     CapturedMessages messages;
-    MainWindow w;
+    WiredWindow w;
     w.game().SetRandom(&noExchange);
     QVERIFY(StartAndShow(w, Choose(kHuman, kHuman)));
     Click(w.board().pointer(0));
@@ -336,7 +336,7 @@ class MainWindowTest : public QObject {
   }
 
   void closingWhileTheComputerThinksEndsCleanlyOnce() {
-    MainWindow w;
+    WiredWindow w;
     w.game().SetRandom(&noExchange);
     int writes = 0, faceCloses = 0;
     w.SetCommandHandler(MainWindow::Command::WriteStatistics, [&] { ++writes; });
@@ -362,7 +362,7 @@ class MainWindowTest : public QObject {
   // The labels at the top show the whole of their text: none is cut by the
   // frame area below them or covered by a neighbour, also at move 200.
   void topLabelsShowTheirWholeText() {
-    MainWindow w;
+    WiredWindow w;
     QVERIFY(StartAndShow(w, Choose(kHuman, kHuman)));
     QWidget* client = w.centralWidget();
     const QRect frameArea = w.board().frameArea()->geometry();
@@ -403,7 +403,7 @@ class MainWindowTest : public QObject {
   // designed window whatever the window system reports for its frame (here
   // none at all).
   void theGroundRowIsShownInBothBoxSizes() {
-    MainWindow w;
+    WiredWindow w;
     QVERIFY(StartAndShow(w, Choose(kHuman, kHuman)));
     Click(w.board().pointer(0));
     for (const double width : {1650.0, 2000.0}) {
@@ -422,7 +422,7 @@ class MainWindowTest : public QObject {
 
   // Taking a box away, or the last-move ring, leaves nothing of them behind.
   void erasingLeavesNothingBehind() {
-    MainWindow w;
+    WiredWindow w;
     QVERIFY(StartAndShow(w, Choose(kHuman, kHuman)));
     ui::BoardView& board = w.board();
     ui::RetainedSurface* view = board.picture();
@@ -464,7 +464,7 @@ class MainWindowTest : public QObject {
   void aWonGameOfTwoHumansShowsNoPointers() {
     for (const QList<int>& moves : {QList<int>{0, 1, 0, 1, 0, 1, 0}, QList<int>{0, 1, -1, 1, 0, 1, 0, 1}}) {
       CapturedMessages messages;
-      MainWindow w;
+      WiredWindow w;
       w.game().SetRandom(&noExchange);
       QVERIFY(StartAndShow(w, Choose(kHuman, kHuman)));
       for (int col : moves) Click(w.board().pointer(col));
@@ -475,7 +475,7 @@ class MainWindowTest : public QObject {
   }
 
   void boardGlyphsAndColours() {
-    MainWindow w;
+    WiredWindow w;
     QVERIFY(StartAndShow(w, Choose(kHuman, kHuman)));
     Click(w.board().pointer(0));
     Click(w.board().pointer(0));

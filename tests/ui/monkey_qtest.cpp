@@ -21,8 +21,7 @@
 
 #include "face/face_controller.h"
 #include "face/face_window.h"
-#include "record/record_panel.h"
-#include "stats/statistics_panel.h"
+#include "record/record_commands.h"
 #include "tests/ui/window_fixture.h"
 
 using namespace potoran;
@@ -62,8 +61,9 @@ class Monkey;
 // The main window with a hand in its pauses: every PumpEvents of a computer
 // gives the monkey the chance to act, and the pointer hooks are remembered so
 // that the pointer invariant is checked only after ShowPointers.
-class MonkeyWindow : public MainWindow {
+class MonkeyWindow : public WiredWindow {
  public:
+  using WiredWindow::WiredWindow;
   Monkey* monkey = nullptr;
   enum class Pointers { Shown, Hidden, Other } lastPointers = Pointers::Other;
   void PumpEvents() override;
@@ -314,7 +314,7 @@ class Monkey {
       case 20: {
         const int i = Pick(3);
         note("save " + std::to_string(i));
-        ui::SaveRecordTo(w_, RecordPath(i));
+        ui::SaveRecordTo(g_, RecordPath(i));
         break;
       }
       case 21: {
@@ -333,7 +333,7 @@ class Monkey {
           break;
         }
         note("open " + std::to_string(i));
-        ui::OpenRecordFrom(w_, path);
+        ui::OpenRecordFrom(g_, path);
         break;
       }
       case 22: {
@@ -412,7 +412,7 @@ class Monkey {
   // end: the board is the one the game ended with.
   void Review() {
     if (g_.inPlay || !w_.historyFrame()->isEnabled() || w_.historyList()->count() == 0) return;
-    w_.button("HisEnd")->click();
+    w_.history().endButton()->click();
     const Board final = g_.board;
     const int finalMove = g_.moveNo;
     for (int i = 0, n = 1 + Pick(12); i < n; ++i) {
@@ -429,7 +429,7 @@ class Monkey {
       }
       CheckBoard("during the review");
     }
-    w_.button("HisEnd")->click();
+    w_.history().endButton()->click();
     if (g_.moveNo != finalMove) Fail("the review did not come back to the last move");
     if (!(g_.board == final)) Fail("the review did not give back the final board");
   }
@@ -574,11 +574,11 @@ class MonkeyTest : public QObject {
     QVERIFY(dir.isValid());
 
     SeededRandom random(seed);
-    MonkeyWindow w;
+    app::Parts parts = RecordAndFaceParts();
+    parts.statistics = true;
+    parts.statisticsPath = QDir(dir.path()).filePath(QStringLiteral("potora.ini"));
+    MonkeyWindow w(parts);
     w.game().SetRandom(&random);
-    ui::InstallFaceWindow(w);
-    ui::InstallRecordCommands(w);
-    ui::InstallStatistics(w, QDir(dir.path()).filePath(QStringLiteral("potora.ini")));
     Monkey monkey(w, seed, count, dir.path());
     const ui::MessageSink previous =
         ui::SetMessageSink([&](QWidget*, const QString& text, const QString&) { monkey.Message(text); });

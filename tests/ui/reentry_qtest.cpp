@@ -14,7 +14,7 @@ using potoran::ui::MainWindow;
 namespace {
 
 // The main window with a hand in the computers' pauses.
-class PausingWindow : public MainWindow {
+class PausingWindow : public WiredWindow {
  public:
   std::function<void()> inPause;
   int pauses = 0;
@@ -62,7 +62,7 @@ std::function<void(ui::NewGameDialog*)> TwoHumansNoGap() {
 }
 
 // Every column the board takes has its pointer shown over its landing cell.
-void VerifyPointersOverLandingCells(MainWindow& w) {
+void VerifyPointersOverLandingCells(WiredWindow& w) {
   Game& g = w.game();
   for (int c = g.leftCol; c <= g.rightCol; ++c) {
     ui::ImageControl* p = w.board().pointer(c);
@@ -196,7 +196,7 @@ class ReentryTest : public QObject {
   // 新規 right after the dialog of "対戦条件の変更" was closed, before the
   // event loop has deleted it: a dialog of its own opens and is waited for.
   void newGameRightAfterTheConditionsDialogClosed() {
-    MainWindow w;
+    WiredWindow w;
     w.game().SetRandom(&noExchange);
     Game& g = w.game();
     QVERIFY(StartAndShow(w, Choose(kHuman, kWeak)));

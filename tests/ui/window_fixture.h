@@ -8,12 +8,49 @@
 #include <QTimer>
 #include <functional>
 
+#include "app/game_windows.h"
 #include "core/turn_driver.h"
 #include "dialogs/new_game_dialog.h"
 #include "ui/main_window.h"
 #include "ui/platform.h"
 
 namespace potoran::testing {
+
+// Which parts of the application a test wires around its main window.
+inline app::Parts RecordParts() {
+  app::Parts p = app::Parts::None();
+  p.recordCommands = true;
+  return p;
+}
+inline app::Parts RecordAndFaceParts() {
+  app::Parts p = RecordParts();
+  p.faceWindow = true;
+  return p;
+}
+inline app::Parts StatisticsParts(const QString& path) {
+  app::Parts p = app::Parts::None();
+  p.statistics = true;
+  p.statisticsPath = path;
+  return p;
+}
+
+// The main window wired as the game wires it, with the parts a test asks for
+// (by default only what belongs to the window itself: the move list, the
+// new-game dialog and the quit guard). Tests derive from it to put a hand in
+// the hooks.
+class WiredWindow : public ui::MainWindow {
+ public:
+  explicit WiredWindow(const app::Parts& parts = app::Parts::None())
+      : windows_(app::GameWindows::Wire(*this, parts)) {}
+  app::GameWindows& windows() { return windows_; }
+  ui::HistoryPanel& history() { return windows_.history(); }
+  QListWidget* historyList() { return windows_.history().list(); }
+  ui::NewGameDialog* openConditionsDialog() { return windows_.dialogs().openConditionsDialog(); }
+  bool OpenNamedRecord(const QString& path) { return windows_.OpenNamedRecord(path); }
+
+ private:
+  app::GameWindows& windows_;
+};
 
 // Records every message instead of showing a modal box.
 struct CapturedMessages {

@@ -14,10 +14,10 @@
 
 #include <QMessageBox>
 
+#include "app/game_windows.h"
 #include "core/turn_driver.h"
 #include "dialogs/version_window.h"
 #include "face/face_window.h"
-#include "record/record_panel.h"
 #include "stats/results_window.h"
 #include "ui/application_setup.h"
 #include "ui/language.h"
@@ -60,7 +60,10 @@ int main(int argc, char** argv) {
   });
 
   MainWindow window;
-  potoran::ui::InstallRecordCommands(window);  // the move list's buttons
+  // The move list and the record commands; no statistics file is touched.
+  potoran::app::Parts parts = potoran::app::Parts::None();
+  parts.recordCommands = true;
+  potoran::app::GameWindows& windows = potoran::app::GameWindows::Wire(window, parts);
   potoran::ListRandom fixed({0.9f});  // never exchange the seats
   window.game().SetRandom(&fixed);
 
@@ -109,7 +112,7 @@ int main(int argc, char** argv) {
   if (all) {
     // The move list of the won game, one move back.
     window.menuItem("MnuHis")->trigger();
-    window.button("HisBack")->click();
+    windows.history().backButton()->click();
     Settle();
     Save(&window, dir, "review.png");
 

@@ -6,11 +6,9 @@
 #include <cstdio>
 #include <functional>
 
+#include "app/game_windows.h"
 #include "core/version.h"
 #include "dialogs/help_commands.h"
-#include "face/face_controller.h"
-#include "record/record_panel.h"
-#include "stats/statistics_panel.h"
 #include "ui/application_setup.h"
 #include "ui/language.h"
 #include "ui/main_window.h"
@@ -81,15 +79,12 @@ int main(int argc, char** argv) {
   app.setQuitOnLastWindowClosed(false);
 
   potoran::ui::MainWindow window;
-  potoran::ui::InstallFaceWindow(window);
-  potoran::ui::InstallRecordCommands(window);
-  potoran::ui::InstallStatistics(window);
-  potoran::ui::InstallHelpCommands(window);
+  potoran::app::GameWindows& windows = potoran::app::GameWindows::Wire(window);
   // A record named on the command line (the launcher entry passes the file
   // the desktop opens) is the first game in place of the new-game dialog.
   std::function<bool()> openRecord;
   if (const QStringList files = options.positionalArguments(); !files.isEmpty())
-    openRecord = [&window, file = files.first()] { return potoran::ui::OpenNamedRecord(window, file); };
+    openRecord = [&windows, file = files.first()] { return windows.OpenNamedRecord(file); };
   if (!window.StartUp(openRecord)) return 0;
   window.show();
   return app.exec();
