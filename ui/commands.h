@@ -27,6 +27,8 @@ enum class Command {
   CloseConditionsDialog,  // closing sequence: the dialog of "対戦条件の変更", when open
   CloseFaceWindow,   // closing sequence, last step
 };
+// The commands are numbered from 0 without gaps; CloseFaceWindow is the last.
+inline constexpr int kCommandCount = static_cast<int>(Command::CloseFaceWindow) + 1;
 
 // Runs work that may let window events run (a computer choosing, a modal
 // dialog), so that any command may start inside it. The application's guard

@@ -100,4 +100,4 @@ class StatisticsPanelTest : public QObject {
 };
 
 QTEST_MAIN(StatisticsPanelTest)
-#include "statistics_panel_qtest.moc"
+#include "statistics_wiring_qtest.moc"

@@ -320,4 +320,4 @@ class RecordPanelTest : public QObject {
 };
 
 QTEST_MAIN(RecordPanelTest)
-#include "record_panel_qtest.moc"
+#include "record_commands_qtest.moc"
