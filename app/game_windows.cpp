@@ -49,10 +49,10 @@ void GameWindows::LeaveOut(std::initializer_list<Command> commands) {
 void GameWindows::WireFaceWindow() {
   ui::MainWindow& w = window_;
   face_ = new ui::FaceController(
-      w.game(), w.image("Img_face"), w.menuItem("MnuFace"), [&w] { w.OnRetryClick(); }, &w);
+      w.game(), w.smallFace(), w.faceMenuItem(), [&w] { w.OnRetryClick(); }, &w);
   w.SetFaceSink(face_);
   ui::FaceController* face = face_;
-  QObject::connect(w.image("Img_face"), &ui::ImageControl::clicked, &w, [face] { face->ShowFace(); });
+  QObject::connect(w.smallFace(), &ui::ImageControl::clicked, &w, [face] { face->ShowFace(); });
   w.SetCommandHandler(Command::FaceToggle, [face] { face->MenuToggled(); });
   w.SetCommandHandler(Command::ShowFaceWindow, [face] { face->ShowFace(); });
   w.SetCommandHandler(Command::CloseFaceWindow, [face] { face->CloseFace(); });
@@ -86,7 +86,7 @@ void GameWindows::WireHelpCommands() {
   w.SetCommandHandler(Command::Rule, [] { ui::OpenHelpPage(); });
   w.SetCommandHandler(Command::Version, [&w] { ui::ShowVersionWindow(&w); });
   w.SetCommandHandler(Command::Download, [] { ui::OpenDownloadPage(); });
-  w.SetCommandHandler(Command::Decoy, [&w] { ui::StartDecoy(w.button("hidebtn")); });
+  w.SetCommandHandler(Command::Decoy, [&w] { ui::StartDecoy(w.decoyButton()); });
 }
 
 }  // namespace potoran::app

@@ -79,16 +79,18 @@ void MainWindow::BuildControls() {
   // of "手目", the words being one and two full-width characters of 360
   // twips) and is centred there, so that "第 200 手目" fits as well as
   // "第 1 手目".
-  topLabel("Label2", tr("第"), {1440, 480, 495, 495}, QColor(128, 255, 255));
-  topLabel("Label1", tr("手目"), {2520, 480, 975, 495}, QColor(128, 255, 255), Qt::AlignRight);
-  QLabel* te = topLabel("TE", QStringLiteral("1"), {1440 + 360, 480, (2520 + 975 - 2 * 360) - (1440 + 360), 495},
+  QLabel* dai = topLabel("Label2", tr("第"), {1440, 480, 495, 495}, QColor(128, 255, 255));
+  QLabel* teme = topLabel("Label1", tr("手目"), {2520, 480, 975, 495}, QColor(128, 255, 255), Qt::AlignRight);
+  QLabel* te = te_ = topLabel("TE", QStringLiteral("1"), {1440 + 360, 480, (2520 + 975 - 2 * 360) - (1440 + 360), 495},
                         QColor(128, 255, 255), Qt::AlignHCenter);
   // A screen reader reads the three as one, "第 1 手目", from the number.
-  ReadAsPartOf(label("Label2"), te);
-  ReadAsPartOf(label("Label1"), te);
+  ReadAsPartOf(dai, te);
+  ReadAsPartOf(teme, te);
   te->setAccessibleName(MoveNumberText(1));
-  topLabel("sen", tr("先手番"), {4800, 480, 1215, 375}, QColor(255, 255, 255))->hide();
-  topLabel("go", tr("後手番"), {4800, 480, 1215, 495}, QColor(255, 255, 0))->hide();
+  sen_ = topLabel("sen", tr("先手番"), {4800, 480, 1215, 375}, QColor(255, 255, 255));
+  sen_->hide();
+  go_ = topLabel("go", tr("後手番"), {4800, 480, 1215, 495}, QColor(255, 255, 0));
+  go_->hide();
 
   board_ = new BoardView(game_, client_);
   connect(board_, &BoardView::pointerClicked, this, &MainWindow::OnPointerClick);
@@ -104,10 +106,10 @@ void MainWindow::BuildControls() {
     connect(l, &ImageControl::clicked, this, [this, player] { OnReachClick(player); });
     return l;
   };
-  reachLabel("s_rea", tr("先手　リーチ"), {1320, 6240, 1455, 375}, QColor(255, 255, 255), 1);
-  reachLabel("g_rea", tr("後手　リーチ"), {1320, 6720, 1455, 375}, QColor(255, 255, 192), 2);
+  sRea_ = reachLabel("s_rea", tr("先手　リーチ"), {1320, 6240, 1455, 375}, QColor(255, 255, 255), 1);
+  gRea_ = reachLabel("g_rea", tr("後手　リーチ"), {1320, 6720, 1455, 375}, QColor(255, 255, 192), 2);
 
-  auto* retry = Named(new QPushButton(QStringLiteral("Retry!"), client_), "retry", {2760, 6120, 1335, 495});
+  auto* retry = retry_ = Named(new QPushButton(QStringLiteral("Retry!"), client_), "retry", {2760, 6120, 1335, 495});
   retry->setAutoDefault(true);  // Enter presses it, as Space does
   retry->hide();
   connect(retry, &QPushButton::clicked, this, &MainWindow::OnRetryClick);
@@ -122,14 +124,14 @@ void MainWindow::BuildControls() {
     i->hide();
     return i;
   };
-  connect(picture("img_ply", PlayPicture(), {2760, 6240, 360, 330}, tr("コンピュータ同士の対局を進める")),
-          &ImageControl::clicked, this, &MainWindow::OnPlayClick);
-  auto* stop = picture("img_stop", StopPicture(), {2760, 6240, 360, 330}, tr("コンピュータ同士の対局を止める"));
+  imgPly_ = picture("img_ply", PlayPicture(), {2760, 6240, 360, 330}, tr("コンピュータ同士の対局を進める"));
+  connect(imgPly_, &ImageControl::clicked, this, &MainWindow::OnPlayClick);
+  auto* stop = imgStop_ = picture("img_stop", StopPicture(), {2760, 6240, 360, 330}, tr("コンピュータ同士の対局を止める"));
   stop->setCursor(Qt::ArrowCursor);
   connect(stop, &ImageControl::clicked, this, &MainWindow::OnStopClick);
-  picture("Img_face", SmallFacePicture(), {240, 5880, 480, 480}, tr("顔の窓を出す"));
+  imgFace_ = picture("Img_face", SmallFacePicture(), {240, 5880, 480, 480}, tr("顔の窓を出す"));
 
-  auto* hidebtn =
+  auto* hidebtn = hidebtn_ =
       Named(new QPushButton(tr("こんなゲームつまんねえ"), client_), "hidebtn", {6840, 6480, 2415, 495});
   hidebtn->setAutoDefault(true);
   hidebtn->hide();
@@ -168,7 +170,7 @@ void MainWindow::BuildMenus() {
   item(file, "finish", tr("終了"), &QWidget::close, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   QMenu* set = submenu("set", tr("設定  "));
-  QAction* checkR = item(set, "check_r", tr("リーチの表示"), &MainWindow::OnCheckReachClick);
+  QAction* checkR = checkR_ = item(set, "check_r", tr("リーチの表示"), &MainWindow::OnCheckReachClick);
   checkR->setCheckable(true);
   checkR->setChecked(true);
   item(set, "change", tr("対戦条件の変更"), &MainWindow::ChangeConditionsCommand);
@@ -176,17 +178,17 @@ void MainWindow::BuildMenus() {
 
   barItem("MnuAdvise", tr("アドバイス"), &MainWindow::OnAdviseClick);
   barItem("MnuTsumi", tr("即詰みチェック"), &MainWindow::OnTsumiClick);
-  QAction* wait = barItem("wait", tr(" 待った  "), &MainWindow::OnWaitClick);
+  QAction* wait = wait_ = barItem("wait", tr(" 待った  "), &MainWindow::OnWaitClick);
   wait->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   wait->setEnabled(false);
 
   QMenu* view = submenu("MnuView", tr("表示"));
   item(view, "MnuSizeChabge", tr("はこサイズ変更"), &MainWindow::OnSizeChangeClick);
   item(view, "MnuRecord", tr("対戦表"), &MainWindow::OnRecordClick);
-  QAction* face = item(view, "MnuFace", tr("顔"), &MainWindow::OnFaceClick);
+  QAction* face = mnuFace_ = item(view, "MnuFace", tr("顔"), &MainWindow::OnFaceClick);
   face->setCheckable(true);
   face->setChecked(true);
-  QAction* his = item(view, "MnuHis", tr("棋譜"), &MainWindow::OnHistoryToggleClick);
+  QAction* his = mnuHis_ = item(view, "MnuHis", tr("棋譜"), &MainWindow::OnHistoryToggleClick);
   his->setCheckable(true);
   his->setChecked(true);
 
@@ -264,7 +266,7 @@ void MainWindow::StartUpLayoutLast() {
   // The window takes no input until the first layout pass enables it.
   setEnabled(false);
   if (frameHis_) frameHis_->hide();
-  menuItem("MnuHis")->setChecked(false);
+  mnuHis_->setChecked(false);
 }
 
 bool MainWindow::StartUp(const std::function<bool()>& openRecord) {
@@ -295,8 +297,8 @@ void MainWindow::LayoutPass() {
   in.vScroll = TwipGeometry(board_->vScroll());
   in.hScroll = TwipGeometry(board_->hScroll());
   in.statusLine = TwipGeometry(lblSbar_);
-  in.firstReachHeight = TwipGeometry(image("s_rea")).height;
-  in.secondReachHeight = TwipGeometry(image("g_rea")).height;
+  in.firstReachHeight = TwipGeometry(sRea_).height;
+  in.secondReachHeight = TwipGeometry(gRea_).height;
   in.historyFrameWidth = frameHis_ ? TwipGeometry(frameHis_).width : 0;
   const LayoutResult out = LayOutMainWindow(in);
   if (!out.apply) return;
@@ -305,11 +307,11 @@ void MainWindow::LayoutPass() {
   SetTwipGeometry(board_->vScroll(), out.vScroll);
   SetTwipGeometry(board_->hScroll(), out.hScroll);
   SetTwipGeometry(lblSbar_, out.statusLine);
-  SetTwipTop(image("s_rea"), out.firstReachTop);
-  SetTwipTop(image("g_rea"), out.secondReachTop);
-  SetTwipTop(button("retry"), out.buttonsTop);
-  SetTwipTop(image("img_ply"), out.buttonsTop);
-  SetTwipTop(image("img_stop"), out.buttonsTop);
+  SetTwipTop(sRea_, out.firstReachTop);
+  SetTwipTop(gRea_, out.secondReachTop);
+  SetTwipTop(retry_, out.buttonsTop);
+  SetTwipTop(imgPly_, out.buttonsTop);
+  SetTwipTop(imgStop_, out.buttonsTop);
 
   board_->Scroll();
   if (isEnabled()) board_->MovePictureDown(out.frameGrowth);
@@ -323,7 +325,7 @@ void MainWindow::resizeEvent(QResizeEvent* e) {
 }
 
 void MainWindow::OnHistoryToggleClick() {
-  QAction* his = menuItem("MnuHis");  // already reversed by the click
+  QAction* his = mnuHis_;  // already reversed by the click
   const bool checked = his->isChecked();
   if (!frameHis_) return;
   frameHis_->setVisible(checked);
@@ -351,9 +353,9 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 
 // ---- Commands ----
 
-void MainWindow::ShowPlayImage() { ShowAtOnce(image("img_ply"), true); }
+void MainWindow::ShowPlayImage() { ShowAtOnce(imgPly_, true); }
 
-void MainWindow::ShowReachSetting() { menuItem("check_r")->setChecked(game_.showReach); }
+void MainWindow::ShowReachSetting() { checkR_->setChecked(game_.showReach); }
 
 void MainWindow::OnPointerClick(int element) {
   Guarded([&] { ClickPointer(game_, element); });
@@ -373,7 +375,7 @@ void MainWindow::OnRetryClick() { game_.RetryCommand(); }
 
 void MainWindow::OnCheckReachClick() {
   ToggleReachDisplay(game_);
-  menuItem("check_r")->setChecked(game_.showReach);
+  checkR_->setChecked(game_.showReach);
 }
 
 void MainWindow::OnOffClick() { board_->HidePointers(); }
@@ -391,7 +393,7 @@ void MainWindow::OnTsumiClick() {
 // ---- Hooks ----
 
 void MainWindow::SetMoveNumber(int n) {
-  QLabel* te = label("TE");
+  QLabel* te = te_;
   te->setText(QString::number(n));
   te->setAccessibleName(MoveNumberText(n));
   board_->UpdateDescription();
@@ -399,8 +401,8 @@ void MainWindow::SetMoveNumber(int n) {
 }
 
 void MainWindow::SetTurnLabel(int player) {
-  ShowAtOnce(label("sen"), player == 1);
-  ShowAtOnce(label("go"), player == 2);
+  ShowAtOnce(sen_, player == 1);
+  ShowAtOnce(go_, player == 2);
   // The side to move changed: the keyboard focus shows only on a human's turn.
   board_->UpdateKeyFocus();
 }
@@ -413,18 +415,18 @@ void MainWindow::SetStatusText(const std::string& text) {
 }
 
 void MainWindow::SetRetryVisible(bool on) {
-  ShowAtOnce(button("retry"), on);
+  ShowAtOnce(retry_, on);
   face_->SetRetryVisible(on);
 }
 
-void MainWindow::SetDecoyVisible(bool on) { ShowAtOnce(button("hidebtn"), on); }
+void MainWindow::SetDecoyVisible(bool on) { ShowAtOnce(hidebtn_, on); }
 
 void MainWindow::SetAutoPlayImages(bool ply, bool stop) {
-  ShowAtOnce(image("img_ply"), ply);
-  ShowAtOnce(image("img_stop"), stop);
+  ShowAtOnce(imgPly_, ply);
+  ShowAtOnce(imgStop_, stop);
 }
 
-void MainWindow::SetUndoEnabled(bool on) { menuItem("wait")->setEnabled(on); }
+void MainWindow::SetUndoEnabled(bool on) { wait_->setEnabled(on); }
 
 void MainWindow::SetBusyCursor(bool on) { SetBusyPointer(this, on); }
 

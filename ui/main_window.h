@@ -70,7 +70,12 @@ class MainWindow : public QMainWindow, public Hooks {
   // Ticks "リーチの表示" as the game's setting says.
   void ShowReachSetting();
 
-  // Named controls and menu items, for the other windows and the tests.
+  // The controls the application wires to other windows.
+  ImageControl* smallFace() const { return imgFace_; }  // Img_face
+  QPushButton* decoyButton() const { return hidebtn_; }  // hidebtn
+  QAction* faceMenuItem() const { return mnuFace_; }     // MnuFace
+
+  // Controls and menu items by their designed names, for the tests.
   QLabel* label(const char* name) const;
   QPushButton* button(const char* name) const;
   ImageControl* image(const char* name) const;
@@ -176,6 +181,20 @@ class MainWindow : public QMainWindow, public Hooks {
   BoardView* board_ = nullptr;
   QPointer<QWidget> frameHis_;
   QLabel* lblSbar_ = nullptr;
+  QLabel* te_ = nullptr;     // the move number
+  QLabel* sen_ = nullptr;    // "先手番"
+  QLabel* go_ = nullptr;     // "後手番"
+  ImageControl* sRea_ = nullptr;  // "先手　リーチ"
+  ImageControl* gRea_ = nullptr;  // "後手　リーチ"
+  QPushButton* retry_ = nullptr;
+  ImageControl* imgPly_ = nullptr;
+  ImageControl* imgStop_ = nullptr;
+  ImageControl* imgFace_ = nullptr;
+  QPushButton* hidebtn_ = nullptr;
+  QAction* checkR_ = nullptr;   // "リーチの表示"
+  QAction* wait_ = nullptr;     // " 待った  "
+  QAction* mnuFace_ = nullptr;  // "顔"
+  QAction* mnuHis_ = nullptr;   // "棋譜"
   FileDialogs files_;
   bool closing_ = false;
 };
