@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 
-#include "ui/platform.h"
+#include "ui/platform/retained_surface.h"
 
 namespace potoran::ui {
 

@@ -5,7 +5,7 @@
 
 #include "core/version.h"
 #include "dialogs/about_settings.h"
-#include "ui/platform.h"
+#include "ui/platform/retained_surface.h"
 
 namespace potoran::ui {
 

@@ -10,7 +10,7 @@
 #include "face/login_name.h"
 #include "ui/accessibility.h"
 #include "ui/pictures.h"
-#include "ui/platform.h"
+#include "ui/platform/retained_surface.h"
 
 namespace potoran::ui {
 

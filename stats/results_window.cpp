@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "ui/platform.h"
+#include "ui/platform/retained_surface.h"
 
 namespace potoran::ui {
 

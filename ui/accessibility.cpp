@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QVariant>
 
-#include "ui/platform.h"
+#include "ui/platform/retained_surface.h"
 
 namespace potoran::ui {
 

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 
-#include "ui/platform.h"
+#include "ui/platform/retained_surface.h"
 
 namespace potoran::ui {
 

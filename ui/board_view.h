@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "core/game.h"
-#include "ui/platform.h"
+#include "ui/platform/retained_surface.h"
 
 namespace potoran::ui {
 

@@ -21,7 +21,7 @@
 #include "core/hooks.h"
 #include "dialogs/new_game_dialog.h"
 #include "ui/board_view.h"
-#include "ui/platform.h"
+#include "ui/platform/retained_surface.h"
 
 namespace potoran::ui {
 

@@ -11,7 +11,7 @@
 #include "core/turn_driver.h"
 #include "dialogs/new_game_dialog.h"
 #include "ui/main_window.h"
-#include "ui/platform.h"
+#include "ui/platform/retained_surface.h"
 
 namespace potoran::testing {
 

@@ -22,7 +22,7 @@
 #include "ui/application_setup.h"
 #include "ui/language.h"
 #include "ui/main_window.h"
-#include "ui/platform.h"
+#include "ui/platform/retained_surface.h"
 
 using potoran::ui::MainWindow;
 using potoran::ui::NewGameDialog;

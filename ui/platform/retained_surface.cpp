@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/platform.h"
+#include "ui/platform/retained_surface.h"
 
 #include "ui/accessibility.h"
 
