@@ -2,7 +2,7 @@
 #include "face/face_controller.h"
 
 #include "ui/main_window.h"
-#include "ui/platform/retained_surface.h"
+#include "ui/platform/image_control.h"
 
 namespace potoran::ui {
 

@@ -10,7 +10,8 @@
 #include "face/login_name.h"
 #include "ui/accessibility.h"
 #include "ui/pictures.h"
-#include "ui/platform/retained_surface.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/twips.h"
 
 namespace potoran::ui {
 

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QVariant>
 
-#include "ui/platform/retained_surface.h"
+#include "ui/platform/image_control.h"
 
 namespace potoran::ui {
 

@@ -11,6 +11,7 @@
 
 #include "core/turn_driver.h"
 #include "ui/pictures.h"
+#include "ui/platform/twips.h"
 
 namespace potoran::ui {
 

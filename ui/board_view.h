@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "core/game.h"
+#include "ui/platform/image_control.h"
 #include "ui/platform/retained_surface.h"
 
 namespace potoran::ui {

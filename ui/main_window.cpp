@@ -13,6 +13,10 @@
 #include "players/advice.h"
 #include "ui/accessibility.h"
 #include "ui/pictures.h"
+#include "ui/platform/event_pump.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/messages.h"
+#include "ui/platform/twips.h"
 
 namespace potoran::ui {
 

@@ -21,7 +21,8 @@
 #include "core/hooks.h"
 #include "dialogs/new_game_dialog.h"
 #include "ui/board_view.h"
-#include "ui/platform/retained_surface.h"
+#include "ui/platform/file_dialogs.h"
+#include "ui/platform/image_control.h"
 
 namespace potoran::ui {
 

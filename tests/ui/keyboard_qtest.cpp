@@ -10,6 +10,8 @@
 #include "players/choosers.h"
 #include "record/record_panel.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/image_control.h"
 
 using namespace potoran;
 using namespace potoran::testing;

@@ -24,6 +24,10 @@
 #include "record/record_panel.h"
 #include "stats/statistics_panel.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/image_control.h"
+#include "ui/platform/messages.h"
+#include "ui/platform/retained_surface.h"
 
 using namespace potoran;
 using namespace potoran::testing;
