@@ -1,15 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/board_view.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QKeyEvent>
-#include <QMenuBar>
-#include <QPainter>
-#include <QRegion>
-#include <cstdlib>
+#include <QPalette>
 
-#include "core/turn_driver.h"
 #include "ui/pictures.h"
 #include "ui/platform/twips.h"
 
@@ -17,67 +10,10 @@ namespace potoran::ui {
 
 namespace {
 
-// How far the focus outline reaches beyond the pointer on each side, in pixels.
-constexpr int kOutlineBand = 4;
-
-// The keyboard focus: a dark green band around the focused pointer with a
-// light yellow line in it, the pointer's own colours. It lies under the
-// pointers (where it reaches a neighbour in the small-box scale, the
-// neighbour stays whole) and lets every mouse event through to them.
-class KeyOutline : public QWidget {
- public:
-  explicit KeyOutline(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("keyOutline"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    hide();
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    const QRect r = rect();
-    p.setClipRegion(QRegion(r) - QRegion(r.adjusted(kOutlineBand, kOutlineBand, -kOutlineBand, -kOutlineBand)));
-    p.fillRect(r, kPointerGround);
-    p.setPen(QPen(kPointerArrow, 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(r).adjusted(2, 2, -2, -2));
-  }
-};
-
-bool IsBoardKey(int key) {
-  switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Down:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // A pointer reads as the button of its column.
 void NamePointer(ImageControl* pointer, int col) {
   pointer->setAccessibleName(BoardView::tr("列 %1").arg(col));
   pointer->setAccessibleDescription(BoardView::tr("この列にはこを落とす"));
-}
-
-// Controls that Space and Enter press, when they have the focus.
-bool PressedByKeys(const QWidget* w) {
-  return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const ImageControl*>(w);
-}
-
-bool IsPressKey(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
-
-bool InMenuBar(const QWidget* w) {
-  for (; w; w = w->parentWidget())
-    if (qobject_cast<const QMenuBar*>(w)) return true;
-  return false;
 }
 
 }  // namespace
@@ -107,7 +43,8 @@ BoardView::BoardView(Game& game, QWidget* container) : QObject(container), game_
   designed->hide();
   pointers_ = new ImageControlArray(designed, this);
   connect(pointers_, &ImageControlArray::clicked, this, &BoardView::PointerClicked);
-  outline_ = new KeyOutline(view_);
+  keys_ = new KeyboardPlay(game_, *pointers_, view_, this);
+  connect(keys_, &KeyboardPlay::dropped, this, &BoardView::PointerClicked);
 
   vscr_ = new QScrollBar(Qt::Vertical, container);
   vscr_->setObjectName(QStringLiteral("VScr"));
@@ -141,13 +78,15 @@ BoardView::BoardView(Game& game, QWidget* container) : QObject(container), game_
   connect(view_, &RetainedSurface::released, this, [this] {
     if (game_.inPlay) ShowPointers();
   });
-
-  // The board's keys, whichever control of the window has the focus.
-  qApp->installEventFilter(this);
 }
 
 void BoardView::PointerClicked(int element) {
   if (game_.inPlay) emit pointerClicked(element);
+}
+
+void BoardView::PointersChanged() {
+  keys_->UpdateKeyFocus();
+  UpdateDescription();
 }
 
 void BoardView::StartUpScale() {
@@ -206,10 +145,10 @@ void BoardView::UnmarkMove(int col, int h) {
 }
 
 void BoardView::ClearView() {
-  // A new game, or a review from its start: the focus goes back to column 0.
+  // A new game, or a review from its start.
   view_->Clear();
-  keyCol_ = 0;
-  UpdateKeyFocus();
+  keys_->Restart();
+  UpdateDescription();
 }
 
 void BoardView::RefreshView() { view_->Refresh(); }
@@ -219,12 +158,12 @@ void BoardView::CreatePointer(int col) { NamePointer(pointers_->Create(col + 100
 void BoardView::DestroyPointer(int col) {
   if (col == 0) return;
   pointers_->Destroy(col + 100);
-  UpdateKeyFocus();
+  PointersChanged();
 }
 
 void BoardView::SetPointerVisible(int col, bool on) {
   if (ImageControl* p = pointer(col)) p->setVisible(on);
-  UpdateKeyFocus();
+  PointersChanged();
 }
 
 void BoardView::ShowPointers() {
@@ -243,54 +182,13 @@ void BoardView::ShowPointers() {
     p->show();
     p->raise();
   }
-  UpdateKeyFocus();
+  PointersChanged();
 }
 
 void BoardView::HidePointers() {
   for (int c = game_.leftCol; c <= game_.rightCol; ++c)
     if (ImageControl* p = pointer(c)) p->hide();
-  UpdateKeyFocus();
-}
-
-// ---- Keyboard play ----
-
-bool BoardView::HumanToMove() const { return (game_.SideToMove() == 1 ? game_.sente : game_.gote) == kHuman; }
-
-bool BoardView::PointerShown(int col) const {
-  if (col < game_.leftCol || col > game_.rightCol) return false;
-  const ImageControl* p = pointer(col);
-  return p && !p->isHidden();
-}
-
-bool BoardView::KeysPlay() const {
-  return game_.inPlay && !game_.busy && HumanToMove() && PointerShown(keyCol_);
-}
-
-void BoardView::UpdateKeyFocus() {
-  if (!PointerShown(keyCol_)) {
-    // The nearest shown pointer, the left one on a tie; with none shown the
-    // focus keeps its column for when they come back.
-    const int reach = (game_.rightCol - game_.leftCol) + std::abs(keyCol_) + 1;
-    for (int d = 1; d <= reach; ++d) {
-      if (PointerShown(keyCol_ - d)) {
-        keyCol_ -= d;
-        break;
-      }
-      if (PointerShown(keyCol_ + d)) {
-        keyCol_ += d;
-        break;
-      }
-    }
-  }
-  UpdateDescription();
-  if (!KeysPlay()) {
-    outline_->hide();
-    return;
-  }
-  outline_->setGeometry(pointer(keyCol_)->geometry().adjusted(-kOutlineBand, -kOutlineBand, kOutlineBand, kOutlineBand));
-  outline_->lower();
-  outline_->show();
-  outline_->update();
+  PointersChanged();
 }
 
 void BoardView::UpdateDescription() {
@@ -306,56 +204,6 @@ void BoardView::UpdateDescription() {
     d += tr("、最後の手は 列 %1 の高さ %2").arg(col).arg(game_.StackHeight(col) - 1);
   }
   if (view_->accessibleDescription() != d) view_->setAccessibleDescription(d);
-}
-
-bool BoardView::HandleKey(int key, bool autoRepeat) {
-  if (!IsBoardKey(key)) return false;
-  UpdateKeyFocus();
-  if (!KeysPlay()) return true;
-  auto step = [&](int from, int dir) {
-    for (int c = from + dir; c >= game_.leftCol && c <= game_.rightCol; c += dir)
-      if (PointerShown(c)) return c;
-    return from;
-  };
-  switch (key) {
-    case Qt::Key_Left:
-      keyCol_ = step(keyCol_, -1);
-      break;
-    case Qt::Key_Right:
-      keyCol_ = step(keyCol_, 1);
-      break;
-    case Qt::Key_Home:
-      keyCol_ = step(game_.leftCol - 1, 1);
-      break;
-    case Qt::Key_End:
-      keyCol_ = step(game_.rightCol + 1, -1);
-      break;
-    default:
-      // A held key drops one box, not a column full of them.
-      if (!autoRepeat) PointerClicked(PointerElement(keyCol_));
-      return true;
-  }
-  UpdateKeyFocus();
-  return true;
-}
-
-bool BoardView::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
-  auto* w = qobject_cast<QWidget*>(watched);
-  // The menu bar keeps its own keys while the user walks through it.
-  if (!w || w->window() != picture1_->window() || InMenuBar(w)) return false;
-  auto* key = static_cast<QKeyEvent*>(event);
-  if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-  // Outside a game the window's controls (the move list, Retry!) have their
-  // keys as usual.
-  if (!game_.inPlay || !IsBoardKey(key->key())) return false;
-  // A focused button or picture takes Space and Enter itself; the arrows
-  // still move the board's focus.
-  if (IsPressKey(key->key()) && PressedByKeys(w)) return false;
-  event->accept();
-  if (type == QEvent::KeyPress) HandleKey(key->key(), key->isAutoRepeat());
-  return true;
 }
 
 }  // namespace potoran::ui

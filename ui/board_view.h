@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "core/game.h"
+#include "ui/keyboard_play.h"
 #include "ui/platform/image_control.h"
 #include "ui/platform/retained_surface.h"
 
@@ -27,7 +28,6 @@ struct ViewScale {
 };
 inline constexpr ViewScale kLargeBoxes{-825, 500, 825, -50};
 inline constexpr ViewScale kSmallBoxes{-1000, 640, 1000, -26.7};
-
 class BoardView : public QObject {
   Q_OBJECT
  public:
@@ -65,43 +65,22 @@ class BoardView : public QObject {
   void ShowPointers();
   void HidePointers();
 
-  // ---- Keyboard play ----
-  // While a human is to move and the board takes input, Left and Right move a
-  // focus between the shown pointers, Home and End jump to the outermost ones,
-  // and Down, Enter or Space drops a box in the focused column as a click on
-  // its pointer does. The keys are taken from whichever control of the main
-  // window has the keyboard focus (the menu bar excepted) while a game is in
-  // play, so they never scroll the bars or move between buttons then.
-  //
-  // The column the keys drop into.
-  int keyColumn() const { return keyCol_; }
-  // The outline around the focused pointer; shown exactly when the keys play.
-  QWidget* keyOutline() const { return outline_; }
-  // Whether the keys play now: a game in play, a human to move, no move being
-  // taken or chosen, and the focused column's pointer shown.
-  bool KeysPlay() const;
-  // Moves the focus onto a shown pointer when its own has gone, and places or
-  // hides the outline. The view runs it after every change of the pointers;
-  // the main window runs it when the side to move changes.
-  void UpdateKeyFocus();
+  // Keyboard play on this board's pointers.
+  KeyboardPlay& keyboard() const { return *keys_; }
   // The board picture's description for a screen reader: move number, side
   // to move, last move. Kept up to date with the pointers and the move number.
   void UpdateDescription();
-  // One key press (Qt::Key_*). Returns whether the key is one of the board's.
-  bool HandleKey(int key, bool autoRepeat = false);
 
  signals:
   // A click on a pointer while a game is in play; element = column + 100.
   void pointerClicked(int element);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   // A pointer's click, or a drop key on the focused one.
   void PointerClicked(int element);
-  bool HumanToMove() const;
-  bool PointerShown(int col) const;
+  // After every change of the pointers: the keyboard focus and the
+  // description follow.
+  void PointersChanged();
 
   Game& game_;
   QWidget* picture1_;
@@ -109,8 +88,7 @@ class BoardView : public QObject {
   ImageControlArray* pointers_;
   QScrollBar* hscr_;
   QScrollBar* vscr_;
-  QWidget* outline_;
-  int keyCol_ = 0;
+  KeyboardPlay* keys_;
 };
 
 }  // namespace potoran::ui

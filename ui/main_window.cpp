@@ -519,7 +519,7 @@ void MainWindow::SetTurnLabel(int player) {
   ShowAtOnce(label("sen"), player == 1);
   ShowAtOnce(label("go"), player == 2);
   // The side to move changed: the keyboard focus shows only on a human's turn.
-  board_->UpdateKeyFocus();
+  board_->keyboard().UpdateKeyFocus();
 }
 
 void MainWindow::SetReachLabel(int player, bool on) { ShowAtOnce(image(player == 1 ? "s_rea" : "g_rea"), on); }
