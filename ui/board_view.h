@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "core/game.h"
+#include "core/turn_driver.h"
 #include "ui/keyboard_play.h"
 #include "ui/platform/image_control.h"
 #include "ui/platform/retained_surface.h"
@@ -23,11 +24,19 @@ inline const QColor kMarkerColour(255, 0, 0);
 inline const QColor kPointerArrow(255, 255, 128);
 inline const QColor kPointerGround(0, 64, 0);
 
+// A user scale of the board picture: its left, top, right and bottom edges.
 struct ViewScale {
   double x1, y1, x2, y2;
+  constexpr double width() const { return x2 - x1; }
 };
 inline constexpr ViewScale kLargeBoxes{-825, 500, 825, -50};
 inline constexpr ViewScale kSmallBoxes{-1000, 640, 1000, -26.7};
+// View coordinates: x to the right, y upwards. The cell of column c at height
+// h is centred on (kCellSize·c, kCellSize·h); its box square reaches
+// kBoxHalfSize to each side, leaving a gap of 2 units to each neighbour.
+inline constexpr double kCellSize = 32.0;
+inline constexpr double kBoxHalfSize = 15.0;
+
 class BoardView : public QObject {
   Q_OBJECT
  public:
@@ -40,7 +49,7 @@ class BoardView : public QObject {
   QScrollBar* hScroll() const { return hscr_; }
   QScrollBar* vScroll() const { return vscr_; }
   ImageControlArray* pointers() const { return pointers_; }
-  ImageControl* pointer(int col) const { return pointers_->at(col + 100); }
+  ImageControl* pointer(int col) const { return pointers_->at(PointerElement(col)); }
 
   // The picture is made three times as wide as tall and the large boxes come
   // into force.
@@ -72,7 +81,7 @@ class BoardView : public QObject {
   void UpdateDescription();
 
  signals:
-  // A click on a pointer while a game is in play; element = column + 100.
+  // A click on a pointer while a game is in play; element = PointerElement(column).
   void pointerClicked(int element);
 
  private:

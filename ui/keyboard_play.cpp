@@ -19,6 +19,10 @@ namespace {
 
 // How far the focus outline reaches beyond the pointer on each side, in pixels.
 constexpr int kOutlineBand = 4;
+// The light yellow line in the band: its width, and how far inside the
+// outline's edge its middle runs, in pixels.
+constexpr int kOutlineLineWidth = 2;
+constexpr int kOutlineLineInset = 2;
 
 // The keyboard focus: a dark green band around the focused pointer with a
 // light yellow line in it, the pointer's own colours. It lies under the
@@ -39,9 +43,9 @@ class KeyOutline : public QWidget {
     const QRect r = rect();
     p.setClipRegion(QRegion(r) - QRegion(r.adjusted(kOutlineBand, kOutlineBand, -kOutlineBand, -kOutlineBand)));
     p.fillRect(r, kPointerGround);
-    p.setPen(QPen(kPointerArrow, 2));
+    p.setPen(QPen(kPointerArrow, kOutlineLineWidth));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(r).adjusted(2, 2, -2, -2));
+    p.drawRect(QRectF(r).adjusted(kOutlineLineInset, kOutlineLineInset, -kOutlineLineInset, -kOutlineLineInset));
   }
 };
 
