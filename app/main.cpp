@@ -12,7 +12,6 @@
 #include "ui/application_setup.h"
 #include "ui/language.h"
 #include "ui/main_window.h"
-#include "ui/platform.h"
 
 namespace {
 

@@ -22,7 +22,8 @@
 #include "ui/application_setup.h"
 #include "ui/language.h"
 #include "ui/main_window.h"
-#include "ui/platform.h"
+#include "ui/platform/event_pump.h"
+#include "ui/platform/messages.h"
 
 using potoran::ui::MainWindow;
 using potoran::ui::NewGameDialog;

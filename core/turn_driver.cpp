@@ -81,13 +81,10 @@ void WaitForHumanAgain(Game& game) {
 
 }  // namespace
 
+bool HumanToMove(const Game& game) { return (game.SideToMove() == 1 ? game.sente : game.gote) == kHuman; }
+
 int NearestPlayable(const Game& game, int col) {
-  const int reach = (game.rightCol - game.leftCol) + (col < 0 ? -col : col) + 1;
-  for (int d = 0; d <= reach; ++d) {
-    if (game.IsPlayable(col - d)) return col - d;
-    if (d > 0 && game.IsPlayable(col + d)) return col + d;
-  }
-  return kNoColumn;
+  return NearestColumn(game, col, Toward::kEitherSide, [&](int c) { return game.IsPlayable(c); });
 }
 
 void AdvanceTurns(Game& game, SeatChooser choose) {

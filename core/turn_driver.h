@@ -9,6 +9,8 @@
 // Everything runs on one thread. A computer chooser lets window events run
 // between its candidates (Hooks::PumpEvents), so any command may run in the
 // middle of a pass; clearing busy aborts the running choice.
+#include <algorithm>
+
 #include "core/game.h"
 
 namespace potoran {
@@ -44,9 +46,37 @@ inline constexpr int kPointerBase = 100;
 constexpr int PointerElement(int col) { return col + kPointerBase; }
 constexpr int PointerColumn(int element) { return element - kPointerBase; }
 
+// Whether the side to move sits in a human seat: a pointer click or a key
+// then makes its move.
+bool HumanToMove(const Game& game);
+
+inline constexpr int kNoColumn = -1000;
+
+// Which way NearestColumn looks from its column.
+enum class Toward {
+  kEitherSide,  // col itself first, then at each distance the left one first
+  kLeft,        // only columns left of col
+  kRight,       // only columns right of col
+};
+
+// The column of the playable range (leftCol..rightCol) nearest to col, looking
+// as toward says, for which wanted(column) holds; kNoColumn when there is none.
+// col itself may lie outside the range.
+template <class Wanted>
+int NearestColumn(const Game& game, int col, Toward toward, Wanted wanted) {
+  const bool left = toward != Toward::kRight, right = toward != Toward::kLeft;
+  // No column of the range lies farther from col than the range's ends.
+  const int reach = std::max(col - game.leftCol, game.rightCol - col);
+  auto take = [&](int c) { return c >= game.leftCol && c <= game.rightCol && wanted(c); };
+  for (int d = toward == Toward::kEitherSide ? 0 : 1; d <= reach; ++d) {
+    if (left && take(col - d)) return col - d;
+    if (right && d > 0 && take(col + d)) return col + d;
+  }
+  return kNoColumn;
+}
+
 // The column a computer's refused choice is replaced by: the playable column
 // nearest to col, the left one on a tie; kNoColumn when no column is playable.
-inline constexpr int kNoColumn = -1000;
 int NearestPlayable(const Game& game, int col);
 
 }  // namespace potoran

@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 
-#include "ui/platform.h"
+#include "ui/platform/twips.h"
 
 namespace potoran::ui {
 

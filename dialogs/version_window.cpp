@@ -5,7 +5,8 @@
 
 #include "core/version.h"
 #include "dialogs/about_settings.h"
-#include "ui/platform.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/twips.h"
 
 namespace potoran::ui {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "face/face_controller.h"
 
-#include "ui/platform.h"
+#include "ui/platform/image_control.h"
 
 namespace potoran::ui {
 

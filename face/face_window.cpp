@@ -8,9 +8,10 @@
 #include <QPainter>
 
 #include "face/login_name.h"
-#include "ui/accessibility.h"
+#include "ui/platform/accessibility.h"
 #include "ui/pictures.h"
-#include "ui/platform.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/twips.h"
 
 namespace potoran::ui {
 

@@ -3,7 +3,7 @@
 
 #include <QSignalBlocker>
 
-#include "ui/platform.h"
+#include "ui/platform/twips.h"
 #include "ui/widget_display.h"
 
 namespace potoran::ui {

@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "core/game.h"
-#include "ui/platform.h"
+#include "ui/platform/file_dialogs.h"
 
 class QWidget;
 

@@ -5,7 +5,8 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "ui/platform.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/twips.h"
 
 namespace potoran::ui {
 

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 
-#include "ui/platform.h"
+#include "ui/platform/fonts.h"
 
 namespace potoran::ui {
 

@@ -1,82 +1,62 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/board_view.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QKeyEvent>
-#include <QMenuBar>
-#include <QPainter>
-#include <QRegion>
-#include <cstdlib>
+#include <QPalette>
 
-#include "core/turn_driver.h"
 #include "ui/pictures.h"
+#include "ui/platform/twips.h"
 
 namespace potoran::ui {
 
 namespace {
 
-// How far the focus outline reaches beyond the pointer on each side, in pixels.
-constexpr int kOutlineBand = 4;
+// The designed places, in twips: the frame area in the main window, the board
+// picture inside it, the pointer's size, and the two bars.
+constexpr TwipRect kFrameAreaPlace{120, 850, 9375, 4815};
+constexpr TwipRect kPicturePlace{-4200, 120, 20880, 8010};
+constexpr TwipRect kPointerPlace{0, 0, 360, 345};
+constexpr TwipRect kVScrollPlace{120, 850, 255, 4815};
+constexpr TwipRect kHScrollPlace{120, 5640, 9375, 255};
+const QColor kFrameAreaBackground(255, 255, 255);
 
-// The keyboard focus: a dark green band around the focused pointer with a
-// light yellow line in it, the pointer's own colours. It lies under the
-// pointers (where it reaches a neighbour in the small-box scale, the
-// neighbour stays whole) and lets every mouse event through to them.
-class KeyOutline : public QWidget {
- public:
-  explicit KeyOutline(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("keyOutline"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    hide();
-  }
+// The picture is this many times as wide as tall, so that a unit has the same
+// length across and upwards in both scales.
+constexpr double kPictureWidthPerHeight = 3;
 
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    const QRect r = rect();
-    p.setClipRegion(QRegion(r) - QRegion(r.adjusted(kOutlineBand, kOutlineBand, -kOutlineBand, -kOutlineBand)));
-    p.fillRect(r, kPointerGround);
-    p.setPen(QPen(kPointerArrow, 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(r).adjusted(2, 2, -2, -2));
-  }
+// The first player's ring, and the ring of the last-move marker.
+constexpr double kFirstBoxRingRadius = 10;
+constexpr double kMarkerRadius = 3;
+// A pointer is placed by its top-left corner, this far from the centre of the
+// cell a box dropped into its column lands in: it hangs over that cell.
+constexpr double kPointerLeftOfCell = -14;
+constexpr double kPointerAboveCell = 12;
+
+// A scroll bar's range, its small and large steps and its value at start-up.
+struct BarDesign {
+  int minimum, maximum, smallStep, largeStep, initial;
 };
+constexpr BarDesign kHScrollDesign{-100, 300, 5, 30, 80};
+constexpr BarDesign kVScrollDesign{0, 26, 5, 5, 26};
+// A bar's value times this, in twips, is how far the picture lies to the left
+// of (or above) the frame area's corner.
+constexpr double kTwipsPerBarStep = 100;
 
-bool IsBoardKey(int key) {
-  switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_Down:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-      return true;
-    default:
-      return false;
-  }
+QScrollBar* MakeBar(Qt::Orientation o, const BarDesign& d, const TwipRect& place, QWidget* container) {
+  auto* bar = new QScrollBar(o, container);
+  bar->setRange(d.minimum, d.maximum);
+  bar->setSingleStep(d.smallStep);
+  bar->setPageStep(d.largeStep);
+  bar->setValue(d.initial);
+  bar->setTracking(false);  // Change comes when the value is set, not while dragging
+  bar->setFocusPolicy(Qt::NoFocus);  // the arrow keys belong to the board
+  SetTwipGeometry(bar, place);
+  return bar;
 }
 
 // A pointer reads as the button of its column.
 void NamePointer(ImageControl* pointer, int col) {
   pointer->setAccessibleName(BoardView::tr("列 %1").arg(col));
   pointer->setAccessibleDescription(BoardView::tr("この列にはこを落とす"));
-}
-
-// Controls that Space and Enter press, when they have the focus.
-bool PressedByKeys(const QWidget* w) {
-  return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const ImageControl*>(w);
-}
-
-bool IsPressKey(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
-
-bool InMenuBar(const QWidget* w) {
-  for (; w; w = w->parentWidget())
-    if (qobject_cast<const QMenuBar*>(w)) return true;
-  return false;
 }
 
 }  // namespace
@@ -86,49 +66,36 @@ BoardView::BoardView(Game& game, QWidget* container) : QObject(container), game_
   picture1_->setObjectName(QStringLiteral("Picture1"));
   picture1_->setAutoFillBackground(true);
   QPalette pal = picture1_->palette();
-  pal.setColor(QPalette::Window, QColor(255, 255, 255));
+  pal.setColor(QPalette::Window, kFrameAreaBackground);
   picture1_->setPalette(pal);
-  SetTwipGeometry(picture1_, {120, 850, 9375, 4815});
+  SetTwipGeometry(picture1_, kFrameAreaPlace);
 
   view_ = new RetainedSurface(kBoardBackground, picture1_);
   view_->setObjectName(QStringLiteral("view"));
   view_->setAccessibleName(tr("盤"));
-  SetTwipGeometry(view_, {-4200, 120, 20880, 8010});
+  SetTwipGeometry(view_, kPicturePlace);
   view_->SetScale(kLargeBoxes.x1, kLargeBoxes.y1, kLargeBoxes.x2, kLargeBoxes.y2);
   view_->Clear();
 
   auto* designed = new ImageControl(view_);
   designed->setObjectName(QStringLiteral("pointer"));
-  designed->setIndex(100);
+  designed->setIndex(PointerElement(0));
   designed->setPixmap(PointerPicture());
   NamePointer(designed, 0);
-  SetTwipGeometry(designed, {0, 0, 360, 345});
+  SetTwipGeometry(designed, kPointerPlace);
   designed->hide();
   pointers_ = new ImageControlArray(designed, this);
   connect(pointers_, &ImageControlArray::clicked, this, &BoardView::PointerClicked);
-  outline_ = new KeyOutline(view_);
+  keys_ = new KeyboardPlay(game_, *pointers_, view_, this);
+  connect(keys_, &KeyboardPlay::dropped, this, &BoardView::PointerClicked);
 
-  vscr_ = new QScrollBar(Qt::Vertical, container);
+  vscr_ = MakeBar(Qt::Vertical, kVScrollDesign, kVScrollPlace, container);
   vscr_->setObjectName(QStringLiteral("VScr"));
   vscr_->setAccessibleName(tr("盤を上下に動かす"));
-  vscr_->setRange(0, 26);
-  vscr_->setSingleStep(5);
-  vscr_->setPageStep(5);
-  vscr_->setValue(26);
-  vscr_->setTracking(false);  // Change comes when the value is set, not while dragging
-  vscr_->setFocusPolicy(Qt::NoFocus);  // the arrow keys belong to the board
-  SetTwipGeometry(vscr_, {120, 850, 255, 4815});
 
-  hscr_ = new QScrollBar(Qt::Horizontal, container);
+  hscr_ = MakeBar(Qt::Horizontal, kHScrollDesign, kHScrollPlace, container);
   hscr_->setObjectName(QStringLiteral("HScr"));
   hscr_->setAccessibleName(tr("盤を左右に動かす"));
-  hscr_->setRange(-100, 300);
-  hscr_->setSingleStep(5);
-  hscr_->setPageStep(30);
-  hscr_->setValue(80);
-  hscr_->setTracking(false);
-  hscr_->setFocusPolicy(Qt::NoFocus);
-  SetTwipGeometry(hscr_, {120, 5640, 9375, 255});
 
   connect(vscr_, &QScrollBar::valueChanged, this, &BoardView::Scroll);
   connect(hscr_, &QScrollBar::valueChanged, this, &BoardView::Scroll);
@@ -140,24 +107,26 @@ BoardView::BoardView(Game& game, QWidget* container) : QObject(container), game_
   connect(view_, &RetainedSurface::released, this, [this] {
     if (game_.inPlay) ShowPointers();
   });
-
-  // The board's keys, whichever control of the window has the focus.
-  qApp->installEventFilter(this);
 }
 
 void BoardView::PointerClicked(int element) {
   if (game_.inPlay) emit pointerClicked(element);
 }
 
+void BoardView::PointersChanged() {
+  keys_->UpdateKeyFocus();
+  UpdateDescription();
+}
+
 void BoardView::StartUpScale() {
   const TwipRect r = TwipGeometry(view_);
-  SetTwipWidth(view_, 3 * r.height);
+  SetTwipWidth(view_, kPictureWidthPerHeight * r.height);
   view_->SetScale(kLargeBoxes.x1, kLargeBoxes.y1, kLargeBoxes.x2, kLargeBoxes.y2);
 }
 
 void BoardView::ToggleBoxSize() {
   view_->Clear();  // the same game: the keyboard focus stays
-  const ViewScale s = view_->ScaleWidth() != 2000 ? kSmallBoxes : kLargeBoxes;
+  const ViewScale s = view_->ScaleWidth() != kSmallBoxes.width() ? kSmallBoxes : kLargeBoxes;
   view_->SetScale(s.x1, s.y1, s.x2, s.y2);
   RedrawBoxes();
   ShowPointers();
@@ -171,33 +140,35 @@ void BoardView::RedrawBoxes() {
 }
 
 void BoardView::Scroll() {
-  SetTwipLeft(view_, -100.0 * hscr_->value());
-  SetTwipTop(view_, -100.0 * vscr_->value());
+  SetTwipLeft(view_, -kTwipsPerBarStep * hscr_->value());
+  SetTwipTop(view_, -kTwipsPerBarStep * vscr_->value());
 }
 
 void BoardView::MovePictureDown(double delta) { SetTwipTop(view_, TwipGeometry(view_).top + delta); }
 
 void BoardView::DrawBox(int col, int h, int player) {
-  const double x = 32.0 * col, y = 32.0 * h;
+  const double x = kCellSize * col, y = kCellSize * h, d = kBoxHalfSize;
   if (player == 1) {
-    view_->OutlineRect(x + 15, y + 15, x - 15, y - 15, kFirstBoxColour);
-    view_->Circle(x, y, 10, kFirstBoxColour);
+    view_->OutlineRect(x + d, y + d, x - d, y - d, kFirstBoxColour);
+    view_->Circle(x, y, kFirstBoxRingRadius, kFirstBoxColour);
   } else {
-    view_->OutlineRect(x + 15, y + 15, x - 15, y - 15, kSecondBoxColour);
-    view_->Line(x + 15, y + 15, x - 15, y - 15, kSecondBoxColour);
-    view_->Line(x + 15, y - 15, x - 15, y + 15, kSecondBoxColour);
+    view_->OutlineRect(x + d, y + d, x - d, y - d, kSecondBoxColour);
+    view_->Line(x + d, y + d, x - d, y - d, kSecondBoxColour);
+    view_->Line(x + d, y - d, x - d, y + d, kSecondBoxColour);
   }
 }
 
 void BoardView::EraseCell(int col, int h) {
-  const double x = 32.0 * col, y = 32.0 * h;
-  view_->FillRect(x + 15, y + 15, x - 15, y - 15, kBoardBackground);
+  const double x = kCellSize * col, y = kCellSize * h, d = kBoxHalfSize;
+  view_->FillRect(x + d, y + d, x - d, y - d, kBoardBackground);
 }
 
-void BoardView::MarkMove(int col, int h) { view_->Circle(32.0 * col, 32.0 * h, 3, kMarkerColour); }
+void BoardView::MarkMove(int col, int h) {
+  view_->Circle(kCellSize * col, kCellSize * h, kMarkerRadius, kMarkerColour);
+}
 
 void BoardView::UnmarkMove(int col, int h) {
-  view_->Circle(32.0 * col, 32.0 * h, 3, kBoardBackground);
+  view_->Circle(kCellSize * col, kCellSize * h, kMarkerRadius, kBoardBackground);
   // The ring crosses the lines of the box it marked; the box is drawn again
   // whole.
   if (col >= kLeftmostCol && col <= kRightmostCol && h >= 0 && h <= kTopRow)
@@ -205,25 +176,25 @@ void BoardView::UnmarkMove(int col, int h) {
 }
 
 void BoardView::ClearView() {
-  // A new game, or a review from its start: the focus goes back to column 0.
+  // A new game, or a review from its start.
   view_->Clear();
-  keyCol_ = 0;
-  UpdateKeyFocus();
+  keys_->Restart();
+  UpdateDescription();
 }
 
 void BoardView::RefreshView() { view_->Refresh(); }
 
-void BoardView::CreatePointer(int col) { NamePointer(pointers_->Create(col + 100), col); }
+void BoardView::CreatePointer(int col) { NamePointer(pointers_->Create(PointerElement(col)), col); }
 
 void BoardView::DestroyPointer(int col) {
   if (col == 0) return;
-  pointers_->Destroy(col + 100);
-  UpdateKeyFocus();
+  pointers_->Destroy(PointerElement(col));
+  PointersChanged();
 }
 
 void BoardView::SetPointerVisible(int col, bool on) {
   if (ImageControl* p = pointer(col)) p->setVisible(on);
-  UpdateKeyFocus();
+  PointersChanged();
 }
 
 void BoardView::ShowPointers() {
@@ -238,58 +209,17 @@ void BoardView::ShowPointers() {
       continue;
     }
     const int h = game_.StackHeight(c);
-    view_->PlaceChild(p, 32.0 * c - 14, 32.0 * h + 12);
+    view_->PlaceChild(p, kCellSize * c + kPointerLeftOfCell, kCellSize * h + kPointerAboveCell);
     p->show();
     p->raise();
   }
-  UpdateKeyFocus();
+  PointersChanged();
 }
 
 void BoardView::HidePointers() {
   for (int c = game_.leftCol; c <= game_.rightCol; ++c)
     if (ImageControl* p = pointer(c)) p->hide();
-  UpdateKeyFocus();
-}
-
-// ---- Keyboard play ----
-
-bool BoardView::HumanToMove() const { return (game_.SideToMove() == 1 ? game_.sente : game_.gote) == kHuman; }
-
-bool BoardView::PointerShown(int col) const {
-  if (col < game_.leftCol || col > game_.rightCol) return false;
-  const ImageControl* p = pointer(col);
-  return p && !p->isHidden();
-}
-
-bool BoardView::KeysPlay() const {
-  return game_.inPlay && !game_.busy && HumanToMove() && PointerShown(keyCol_);
-}
-
-void BoardView::UpdateKeyFocus() {
-  if (!PointerShown(keyCol_)) {
-    // The nearest shown pointer, the left one on a tie; with none shown the
-    // focus keeps its column for when they come back.
-    const int reach = (game_.rightCol - game_.leftCol) + std::abs(keyCol_) + 1;
-    for (int d = 1; d <= reach; ++d) {
-      if (PointerShown(keyCol_ - d)) {
-        keyCol_ -= d;
-        break;
-      }
-      if (PointerShown(keyCol_ + d)) {
-        keyCol_ += d;
-        break;
-      }
-    }
-  }
-  UpdateDescription();
-  if (!KeysPlay()) {
-    outline_->hide();
-    return;
-  }
-  outline_->setGeometry(pointer(keyCol_)->geometry().adjusted(-kOutlineBand, -kOutlineBand, kOutlineBand, kOutlineBand));
-  outline_->lower();
-  outline_->show();
-  outline_->update();
+  PointersChanged();
 }
 
 void BoardView::UpdateDescription() {
@@ -305,56 +235,6 @@ void BoardView::UpdateDescription() {
     d += tr("、最後の手は 列 %1 の高さ %2").arg(col).arg(game_.StackHeight(col) - 1);
   }
   if (view_->accessibleDescription() != d) view_->setAccessibleDescription(d);
-}
-
-bool BoardView::HandleKey(int key, bool autoRepeat) {
-  if (!IsBoardKey(key)) return false;
-  UpdateKeyFocus();
-  if (!KeysPlay()) return true;
-  auto step = [&](int from, int dir) {
-    for (int c = from + dir; c >= game_.leftCol && c <= game_.rightCol; c += dir)
-      if (PointerShown(c)) return c;
-    return from;
-  };
-  switch (key) {
-    case Qt::Key_Left:
-      keyCol_ = step(keyCol_, -1);
-      break;
-    case Qt::Key_Right:
-      keyCol_ = step(keyCol_, 1);
-      break;
-    case Qt::Key_Home:
-      keyCol_ = step(game_.leftCol - 1, 1);
-      break;
-    case Qt::Key_End:
-      keyCol_ = step(game_.rightCol + 1, -1);
-      break;
-    default:
-      // A held key drops one box, not a column full of them.
-      if (!autoRepeat) PointerClicked(PointerElement(keyCol_));
-      return true;
-  }
-  UpdateKeyFocus();
-  return true;
-}
-
-bool BoardView::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
-  auto* w = qobject_cast<QWidget*>(watched);
-  // The menu bar keeps its own keys while the user walks through it.
-  if (!w || w->window() != picture1_->window() || InMenuBar(w)) return false;
-  auto* key = static_cast<QKeyEvent*>(event);
-  if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-  // Outside a game the window's controls (the move list, Retry!) have their
-  // keys as usual.
-  if (!game_.inPlay || !IsBoardKey(key->key())) return false;
-  // A focused button or picture takes Space and Enter itself; the arrows
-  // still move the board's focus.
-  if (IsPressKey(key->key()) && PressedByKeys(w)) return false;
-  event->accept();
-  if (type == QEvent::KeyPress) HandleKey(key->key(), key->isAutoRepeat());
-  return true;
 }
 
 }  // namespace potoran::ui

@@ -9,7 +9,10 @@
 #include <QWidget>
 
 #include "core/game.h"
-#include "ui/platform.h"
+#include "core/turn_driver.h"
+#include "ui/keyboard_play.h"
+#include "ui/platform/image_control.h"
+#include "ui/platform/retained_surface.h"
 
 namespace potoran::ui {
 
@@ -21,11 +24,18 @@ inline const QColor kMarkerColour(255, 0, 0);
 inline const QColor kPointerArrow(255, 255, 128);
 inline const QColor kPointerGround(0, 64, 0);
 
+// A user scale of the board picture: its left, top, right and bottom edges.
 struct ViewScale {
   double x1, y1, x2, y2;
+  constexpr double width() const { return x2 - x1; }
 };
 inline constexpr ViewScale kLargeBoxes{-825, 500, 825, -50};
 inline constexpr ViewScale kSmallBoxes{-1000, 640, 1000, -26.7};
+// View coordinates: x to the right, y upwards. The cell of column c at height
+// h is centred on (kCellSize·c, kCellSize·h); its box square reaches
+// kBoxHalfSize to each side, leaving a gap of 2 units to each neighbour.
+inline constexpr double kCellSize = 32.0;
+inline constexpr double kBoxHalfSize = 15.0;
 
 class BoardView : public QObject {
   Q_OBJECT
@@ -39,7 +49,7 @@ class BoardView : public QObject {
   QScrollBar* hScroll() const { return hscr_; }
   QScrollBar* vScroll() const { return vscr_; }
   ImageControlArray* pointers() const { return pointers_; }
-  ImageControl* pointer(int col) const { return pointers_->at(col + 100); }
+  ImageControl* pointer(int col) const { return pointers_->at(PointerElement(col)); }
 
   // The picture is made three times as wide as tall and the large boxes come
   // into force.
@@ -64,43 +74,22 @@ class BoardView : public QObject {
   void ShowPointers();
   void HidePointers();
 
-  // ---- Keyboard play ----
-  // While a human is to move and the board takes input, Left and Right move a
-  // focus between the shown pointers, Home and End jump to the outermost ones,
-  // and Down, Enter or Space drops a box in the focused column as a click on
-  // its pointer does. The keys are taken from whichever control of the main
-  // window has the keyboard focus (the menu bar excepted) while a game is in
-  // play, so they never scroll the bars or move between buttons then.
-  //
-  // The column the keys drop into.
-  int keyColumn() const { return keyCol_; }
-  // The outline around the focused pointer; shown exactly when the keys play.
-  QWidget* keyOutline() const { return outline_; }
-  // Whether the keys play now: a game in play, a human to move, no move being
-  // taken or chosen, and the focused column's pointer shown.
-  bool KeysPlay() const;
-  // Moves the focus onto a shown pointer when its own has gone, and places or
-  // hides the outline. The view runs it after every change of the pointers;
-  // the main window runs it when the side to move changes.
-  void UpdateKeyFocus();
+  // Keyboard play on this board's pointers.
+  KeyboardPlay& keyboard() const { return *keys_; }
   // The board picture's description for a screen reader: move number, side
   // to move, last move. Kept up to date with the pointers and the move number.
   void UpdateDescription();
-  // One key press (Qt::Key_*). Returns whether the key is one of the board's.
-  bool HandleKey(int key, bool autoRepeat = false);
 
  signals:
-  // A click on a pointer while a game is in play; element = column + 100.
+  // A click on a pointer while a game is in play; element = PointerElement(column).
   void pointerClicked(int element);
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // A pointer's click, or a drop key on the focused one.
   void PointerClicked(int element);
-  bool HumanToMove() const;
-  bool PointerShown(int col) const;
+  // After every change of the pointers: the keyboard focus and the
+  // description follow.
+  void PointersChanged();
 
   Game& game_;
   QWidget* picture1_;
@@ -108,8 +97,7 @@ class BoardView : public QObject {
   ImageControlArray* pointers_;
   QScrollBar* hscr_;
   QScrollBar* vscr_;
-  QWidget* outline_;
-  int keyCol_ = 0;
+  KeyboardPlay* keys_;
 };
 
 }  // namespace potoran::ui

@@ -11,8 +11,12 @@
 
 #include "core/turn_driver.h"
 #include "players/advice.h"
-#include "ui/accessibility.h"
+#include "ui/platform/accessibility.h"
 #include "ui/pictures.h"
+#include "ui/platform/event_pump.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/messages.h"
+#include "ui/platform/twips.h"
 #include "ui/widget_display.h"
 #include "ui/window_layout.h"
 
@@ -404,7 +408,7 @@ void MainWindow::SetTurnLabel(int player) {
   ShowAtOnce(sen_, player == 1);
   ShowAtOnce(go_, player == 2);
   // The side to move changed: the keyboard focus shows only on a human's turn.
-  board_->UpdateKeyFocus();
+  board_->keyboard().UpdateKeyFocus();
 }
 
 void MainWindow::SetReachLabel(int player, bool on) { ShowAtOnce(image(player == 1 ? "s_rea" : "g_rea"), on); }

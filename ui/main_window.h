@@ -21,7 +21,8 @@
 #include "core/hooks.h"
 #include "ui/board_view.h"
 #include "ui/commands.h"
-#include "ui/platform.h"
+#include "ui/platform/file_dialogs.h"
+#include "ui/platform/image_control.h"
 
 namespace potoran::ui {
 

@@ -3,7 +3,7 @@
 // The main window's layout pass as a function: from the window's outer size
 // and the places the controls have now, where they go. No widget is touched,
 // so a table of sizes tests it without a window.
-#include "ui/platform.h"
+#include "ui/platform/twips.h"
 
 namespace potoran::ui {
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "tests/core/board_fixture.h"
 #include "tests/support/recording_hooks.h"
@@ -232,6 +233,58 @@ TEST(NearestPlayable, TiesGoLeftAndTheRangeBounds) {
   EXPECT_EQ(NearestPlayable(g, -9), -2);
   for (int h = 0; h <= kTopRow; ++h) g.board.Set(0, h, 1);
   EXPECT_EQ(NearestPlayable(g, 0), -1);
+}
+
+// The range -4..4 drawn as a row, 'x' where a column is wanted. Every column
+// outside the range is wanted too, and never found.
+TEST(NearestColumn, LooksEitherWayOrOneWayAndStaysInTheRange) {
+  struct Case {
+    const char* row;
+    int col;
+    Toward toward;
+    int expected;
+  };
+  const Case cases[] = {
+      {"....x....", 0, Toward::kEitherSide, 0},   // col itself
+      {"..x...x..", 0, Toward::kEitherSide, -2},  // a tie goes left
+      {"...x..x..", 1, Toward::kEitherSide, 2},   // the nearer one
+      {".........", 0, Toward::kEitherSide, kNoColumn},
+      {"....x....", 0, Toward::kLeft, kNoColumn},  // col itself is left out
+      {"....x....", 0, Toward::kRight, kNoColumn},
+      {"x...x...x", 0, Toward::kLeft, -4},
+      {"x...x...x", 0, Toward::kRight, 4},
+      {"..x.x.x..", 4, Toward::kLeft, 2},
+      {".x.....x.", -9, Toward::kRight, -3},  // from beyond the left end
+      {".x.....x.", 9, Toward::kLeft, 3},     // from beyond the right end
+      {".x.....x.", -9, Toward::kEitherSide, -3},
+      {"x........", -4, Toward::kLeft, kNoColumn},
+  };
+  Game g;
+  testing::SetPosition(g, -4, 4, {});
+  for (const Case& k : cases) {
+    const std::string row = k.row;
+    auto wanted = [&](int c) { return c < -4 || c > 4 || row[c + 4] == 'x'; };
+    EXPECT_EQ(NearestColumn(g, k.col, k.toward, wanted), k.expected) << row << " from " << k.col;
+  }
+}
+
+TEST(HumanToMove, TheSeatOfTheSideToMoveDecides) {
+  struct Case {
+    SeatKind sente, gote;
+    int moveNo;
+    bool human;
+  };
+  const Case cases[] = {
+      {kHuman, kWeak, 1, true},    {kHuman, kWeak, 2, false},   {kStrong, kHuman, 1, false},
+      {kStrong, kHuman, 4, true},  {kHuman, kHuman, 7, true},   {kWeak, kMedium, 3, false},
+  };
+  for (const Case& k : cases) {
+    Game g;
+    g.sente = k.sente;
+    g.gote = k.gote;
+    g.moveNo = static_cast<std::int16_t>(k.moveNo);
+    EXPECT_EQ(HumanToMove(g), k.human) << k.sente << " " << k.gote << " move " << k.moveNo;
+  }
 }
 
 // Two computers: player 1 stacks column 0, player 2 plays column 2, so the

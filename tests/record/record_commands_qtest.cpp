@@ -16,7 +16,7 @@
 #include "record/record_commands.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/main_window.h"
-#include "ui/platform.h"
+#include "ui/platform/messages.h"
 
 using namespace potoran;
 using namespace potoran::ui;

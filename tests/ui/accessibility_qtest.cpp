@@ -11,6 +11,8 @@
 
 #include "face/face_window.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/image_control.h"
 
 using namespace potoran;
 using namespace potoran::testing;

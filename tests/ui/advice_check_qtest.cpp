@@ -5,6 +5,8 @@
 #include <QTest>
 
 #include "tests/ui/window_fixture.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/image_control.h"
 
 using namespace potoran;
 using namespace potoran::testing;

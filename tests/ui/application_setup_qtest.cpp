@@ -13,7 +13,7 @@
 #include <QTimer>
 
 #include "ui/application_setup.h"
-#include "ui/platform.h"
+#include "ui/platform/file_dialogs.h"
 #include "ui/translations.h"
 
 using namespace potoran;

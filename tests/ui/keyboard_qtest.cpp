@@ -9,6 +9,8 @@
 
 #include "players/choosers.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/image_control.h"
 
 using namespace potoran;
 using namespace potoran::testing;
@@ -53,7 +55,7 @@ bool TabTo(WiredWindow& w, QWidget* target) {
 
 // The outline is shown and surrounds the pointer of col.
 bool OutlineAround(WiredWindow& w, int col) {
-  const QWidget* o = w.board().keyOutline();
+  const QWidget* o = w.board().keyboard().keyOutline();
   const QWidget* p = w.board().pointer(col);
   if (!o->isVisible() || !p || !p->isVisible()) return false;
   const QRect og = o->geometry(), pg = p->geometry();
@@ -78,7 +80,7 @@ class KeyboardTest : public QObject {
     QVERIFY(StartWithFocus(w, Choose(kHuman, kWeak)));
     QCOMPARE(QApplication::focusWidget(), &w);
     Game& g = w.game();
-    QCOMPARE(w.board().keyColumn(), 0);
+    QCOMPARE(w.board().keyboard().keyColumn(), 0);
     QVERIFY(OutlineAround(w, 0));
 
     const Qt::Key drops[] = {Qt::Key_Down, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space};
@@ -87,12 +89,12 @@ class KeyboardTest : public QObject {
       const int target = ChooseStrong(g, 1);
       g.busy = false;
       QVERIFY(g.IsPlayable(target));
-      for (int guard = 0; w.board().keyColumn() != target; ++guard) {
+      for (int guard = 0; w.board().keyboard().keyColumn() != target; ++guard) {
         QVERIFY2(guard < 70, "the focus does not reach the column");
-        const int before = w.board().keyColumn();
+        const int before = w.board().keyboard().keyColumn();
         Press(w, target < before ? Qt::Key_Left : Qt::Key_Right);
-        QVERIFY(w.board().keyColumn() != before);
-        QVERIFY(OutlineAround(w, w.board().keyColumn()));
+        QVERIFY(w.board().keyboard().keyColumn() != before);
+        QVERIFY(OutlineAround(w, w.board().keyboard().keyColumn()));
       }
       const int moveNo = g.moveNo, h = g.StackHeight(target);
       Press(w, drops[turn % 4]);
@@ -100,7 +102,7 @@ class KeyboardTest : public QObject {
       QCOMPARE(int(g.moveCols[moveNo]), target);
       if (g.inPlay) {
         QCOMPARE(int(g.moveNo), moveNo + 2);  // the human's box and the answer
-        QVERIFY(OutlineAround(w, w.board().keyColumn()));
+        QVERIFY(OutlineAround(w, w.board().keyboard().keyColumn()));
       }
     }
     QVERIFY(!g.inPlay);
@@ -110,7 +112,7 @@ class KeyboardTest : public QObject {
     QCOMPARE(int(g.results.winNum1), 1);  // a win against 弱
 
     // A finished game takes no keys.
-    QVERIFY(w.board().keyOutline()->isHidden());
+    QVERIFY(w.board().keyboard().keyOutline()->isHidden());
     const int moveNo = g.moveNo;
     PressAll(w, "Left Down Space");
     QCOMPARE(int(g.moveNo), moveNo);
@@ -148,7 +150,7 @@ class KeyboardTest : public QObject {
     Game& g = w.game();
     const int h = w.board().hScroll()->value(), v = w.board().vScroll()->value();
     PressAll(w, keys);
-    QCOMPARE(w.board().keyColumn(), focus);
+    QCOMPARE(w.board().keyboard().keyColumn(), focus);
     QVERIFY(OutlineAround(w, focus));
     QCOMPARE(int(g.moveNo), int(dropped.size()) + 1);
     std::map<int, int> height;
@@ -174,11 +176,11 @@ class KeyboardTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), &w);
 
     QTest::keyClick(hscr, Qt::Key_Left);
-    QCOMPARE(w.board().keyColumn(), -1);
+    QCOMPARE(w.board().keyboard().keyColumn(), -1);
     QTest::keyClick(w.board().vScroll(), Qt::Key_End);
-    QCOMPARE(w.board().keyColumn(), 2);
+    QCOMPARE(w.board().keyboard().keyColumn(), 2);
     QTest::keyClick(w.board().vScroll(), Qt::Key_Home);
-    QCOMPARE(w.board().keyColumn(), -2);
+    QCOMPARE(w.board().keyboard().keyColumn(), -2);
     QCOMPARE(hscr->value(), h);
     QCOMPARE(w.board().vScroll()->value(), v);
 
@@ -192,7 +194,7 @@ class KeyboardTest : public QObject {
     file->close();
     QTest::keyClick(&w, Qt::Key_Right, Qt::ControlModifier);
     QTest::keyClick(&w, Qt::Key_Down, Qt::ShiftModifier);
-    QCOMPARE(w.board().keyColumn(), -2);
+    QCOMPARE(w.board().keyboard().keyColumn(), -2);
     QCOMPARE(int(w.game().moveNo), 2);
   }
 
@@ -219,9 +221,9 @@ class KeyboardTest : public QObject {
       QCOMPARE(pressed, 2);
       QCOMPARE(int(w.game().moveNo), moveNo);
       // The arrows still walk the board's focus.
-      const int col = w.board().keyColumn();
+      const int col = w.board().keyboard().keyColumn();
       Press(w, Qt::Key_Right);
-      QCOMPARE(w.board().keyColumn(), col + 1);
+      QCOMPARE(w.board().keyboard().keyColumn(), col + 1);
       Press(w, Qt::Key_Left);
       control->hide();
     }
@@ -292,24 +294,24 @@ class KeyboardTest : public QObject {
     Game& g = w.game();
     PressAll(w, "Down End Return Home Down");
     QCOMPARE(int(g.moveNo), 4);
-    QCOMPARE(w.board().keyColumn(), -2);
+    QCOMPARE(w.board().keyboard().keyColumn(), -2);
 
     w.menuItem("off")->trigger();
-    QVERIFY(w.board().keyOutline()->isHidden());
+    QVERIFY(w.board().keyboard().keyOutline()->isHidden());
     PressAll(w, "Right Right Down Space End");
-    QCOMPARE(w.board().keyColumn(), -2);
+    QCOMPARE(w.board().keyboard().keyColumn(), -2);
     QCOMPARE(int(g.moveNo), 4);
 
     // A press and release on the board's background shows them again.
     QWidget* view = w.board().picture();
     QTest::mousePress(view, Qt::LeftButton, {}, QPoint(5, 5));
-    QVERIFY(w.board().keyOutline()->isHidden());
+    QVERIFY(w.board().keyboard().keyOutline()->isHidden());
     PressAll(w, "Right Down");
     QCOMPARE(int(g.moveNo), 4);
     QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(OutlineAround(w, -2));
     PressAll(w, "Right");
-    QCOMPARE(w.board().keyColumn(), -1);
+    QCOMPARE(w.board().keyboard().keyColumn(), -1);
 
     // An advice leaves one pointer shown: the focus goes there, and Left and
     // Right find no other.
@@ -319,9 +321,9 @@ class KeyboardTest : public QObject {
     for (int c = g.leftCol; c <= g.rightCol; ++c)
       if (w.board().pointer(c)->isVisible()) advised = c, ++shown;
     QCOMPARE(shown, 1);
-    QCOMPARE(w.board().keyColumn(), advised);
+    QCOMPARE(w.board().keyboard().keyColumn(), advised);
     PressAll(w, "Left Right Home End");
-    QCOMPARE(w.board().keyColumn(), advised);
+    QCOMPARE(w.board().keyboard().keyColumn(), advised);
     const int h = g.StackHeight(advised);
     PressAll(w, "Down");
     QCOMPARE(int(g.board.at(advised, h)), 2);
@@ -337,26 +339,26 @@ class KeyboardTest : public QObject {
     Game& g = w.game();
     PressAll(w, "Down");  // the answer to move 1 is an opening column
     QCOMPARE(int(g.moveNo), 3);
-    QCOMPARE(w.board().keyColumn(), 0);
+    QCOMPARE(w.board().keyboard().keyColumn(), 0);
 
     bool pressedWhileThinking = false;
     QTimer::singleShot(0, &w, [&] {
       pressedWhileThinking = g.busy && g.moveNo == 4;
-      QVERIFY(w.board().keyOutline()->isHidden());
+      QVERIFY(w.board().keyboard().keyOutline()->isHidden());
       PressAll(w, "Right Right Down End Space Return");
     });
     PressAll(w, "Down");
     QVERIFY(pressedWhileThinking);
     QCOMPARE(int(g.moveNo), 5);  // the human's second box and the answer, no more
     QCOMPARE(int(g.moveCols[3]), 0);
-    QCOMPARE(w.board().keyColumn(), 0);
+    QCOMPARE(w.board().keyboard().keyColumn(), 0);
     QVERIFY(OutlineAround(w, 0));
 
     AnswerNextDialog(Choose(kWeak, kMedium));
     w.NewGameCommand();
     QCOMPARE(int(g.moveNo), 2);  // the opening box
     QVERIFY(w.board().pointer(0)->isVisible());
-    QVERIFY(w.board().keyOutline()->isHidden());
+    QVERIFY(w.board().keyboard().keyOutline()->isHidden());
     PressAll(w, "Left Down Space");
     QCOMPARE(int(g.moveNo), 2);
   }
@@ -370,17 +372,17 @@ class KeyboardTest : public QObject {
     QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
     Game& g = w.game();
     PressAll(w, "Down End Space End");
-    QCOMPARE(w.board().keyColumn(), 4);
+    QCOMPARE(w.board().keyboard().keyColumn(), 4);
 
     w.OnSizeChangeClick();
-    QCOMPARE(w.board().keyColumn(), 4);
+    QCOMPARE(w.board().keyboard().keyColumn(), 4);
     QVERIFY(OutlineAround(w, 4));
     w.OnSizeChangeClick();
     QVERIFY(OutlineAround(w, 4));
 
     AnswerNextDialog(Choose(kHuman, kHuman));
     w.NewGameCommand();
-    QCOMPARE(w.board().keyColumn(), 0);
+    QCOMPARE(w.board().keyboard().keyColumn(), 0);
     QVERIFY(OutlineAround(w, 0));
 
     // Column 0 takes 31 boxes, both sides in turn, and then no more.
@@ -388,16 +390,16 @@ class KeyboardTest : public QObject {
     QVERIFY(g.inPlay);
     QCOMPARE(g.StackHeight(0), kTopRow + 1);
     QVERIFY(w.board().pointer(0)->isHidden());
-    QCOMPARE(w.board().keyColumn(), -1);
+    QCOMPARE(w.board().keyboard().keyColumn(), -1);
     QVERIFY(OutlineAround(w, -1));
     PressAll(w, "Right");
-    QCOMPARE(w.board().keyColumn(), 1);
+    QCOMPARE(w.board().keyboard().keyColumn(), 1);
 
     // A computer in the first seat: the human plays the second from column 0.
     AnswerNextDialog(Choose(kWeak, kHuman));
     w.NewGameCommand();
     QCOMPARE(int(g.moveNo), 2);
-    QCOMPARE(w.board().keyColumn(), 0);
+    QCOMPARE(w.board().keyboard().keyColumn(), 0);
     QVERIFY(OutlineAround(w, 0));
     PressAll(w, "Down");
     QCOMPARE(int(g.board.at(0, 1)), 2);

@@ -5,6 +5,9 @@
 #include <QTest>
 
 #include "tests/ui/window_fixture.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/retained_surface.h"
+#include "ui/platform/twips.h"
 
 using namespace potoran;
 using namespace potoran::testing;

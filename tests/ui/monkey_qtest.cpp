@@ -23,6 +23,10 @@
 #include "face/face_window.h"
 #include "record/record_commands.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/image_control.h"
+#include "ui/platform/messages.h"
+#include "ui/platform/retained_surface.h"
 
 using namespace potoran;
 using namespace potoran::testing;

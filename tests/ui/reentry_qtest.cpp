@@ -6,6 +6,9 @@
 #include <QTest>
 
 #include "tests/ui/window_fixture.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/image_control.h"
+#include "ui/platform/messages.h"
 
 using namespace potoran;
 using namespace potoran::testing;

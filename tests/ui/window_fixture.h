@@ -12,7 +12,8 @@
 #include "core/turn_driver.h"
 #include "dialogs/new_game_dialog.h"
 #include "ui/main_window.h"
-#include "ui/platform.h"
+#include "ui/platform/image_control.h"
+#include "ui/platform/messages.h"
 
 namespace potoran::testing {
 

@@ -21,7 +21,7 @@
 #include "stats/results_window.h"
 #include "ui/language.h"
 #include "ui/main_window.h"
-#include "ui/platform.h"
+#include "ui/platform/fonts.h"
 
 using namespace potoran;
 using namespace potoran::ui;

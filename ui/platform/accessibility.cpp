@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/accessibility.h"
+#include "ui/platform/accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QVariant>
 
-#include "ui/platform.h"
+#include "ui/platform/image_control.h"
 
 namespace potoran::ui {
 
