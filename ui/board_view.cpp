@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/board_view.h"
 
+#include <QEventLoop>
 #include <QPalette>
+#include <QStringList>
 
 #include "ui/pictures.h"
 #include "ui/platform/twips.h"
@@ -24,7 +26,6 @@ const QColor kFrameAreaBackground(255, 255, 255);
 constexpr double kPictureWidthPerHeight = 3;
 
 // The first player's ring, and the ring of the last-move marker.
-constexpr double kFirstBoxRingRadius = 10;
 constexpr double kMarkerRadius = 3;
 // A pointer is placed by its top-left corner, this far from the centre of the
 // cell a box dropped into its column lands in: it hangs over that cell.
@@ -76,6 +77,9 @@ BoardView::BoardView(Game& game, QWidget* container) : QObject(container), game_
   SetTwipGeometry(view_, kPicturePlace);
   view_->SetScale(kLargeBoxes.x1, kLargeBoxes.y1, kLargeBoxes.x2, kLargeBoxes.y2);
   view_->Clear();
+  overlay_ = new BoardOverlay(view_);
+  fall_ = new FallingBox(overlay_, this);
+  connect(fall_, &FallingBox::landed, this, [this] { lastLanding_ = clock_ ? clock_() : 0; });
 
   auto* designed = new ImageControl(view_);
   designed->setObjectName(QStringLiteral("pointer"));
@@ -110,7 +114,8 @@ BoardView::BoardView(Game& game, QWidget* container) : QObject(container), game_
 }
 
 void BoardView::PointerClicked(int element) {
-  if (game_.inPlay) emit pointerClicked(element);
+  // While a box falls the board takes no click, as while a move is taken.
+  if (game_.inPlay && !fall_->running()) emit pointerClicked(element);
 }
 
 void BoardView::PointersChanged() {
@@ -125,6 +130,7 @@ void BoardView::StartUpScale() {
 }
 
 void BoardView::ToggleBoxSize() {
+  fall_->Finish();
   view_->Clear();  // the same game: the keyboard focus stays
   const ViewScale s = view_->ScaleWidth() != kSmallBoxes.width() ? kSmallBoxes : kLargeBoxes;
   view_->SetScale(s.x1, s.y1, s.x2, s.y2);
@@ -133,8 +139,9 @@ void BoardView::ToggleBoxSize() {
 }
 
 void BoardView::RedrawBoxes() {
+  fall_->Finish();
   for (int c = game_.leftCol; c <= game_.rightCol; ++c) {
-    for (int h = 0; h <= kTopRow && game_.board.at(c, h) != 0; ++h) DrawBox(c, h, game_.board.at(c, h));
+    for (int h = 0; h <= kTopRow && game_.board.at(c, h) != 0; ++h) DrawBoxNow(c, h, game_.board.at(c, h));
   }
   RefreshView();
 }
@@ -147,6 +154,19 @@ void BoardView::Scroll() {
 void BoardView::MovePictureDown(double delta) { SetTwipTop(view_, TwipGeometry(view_).top + delta); }
 
 void BoardView::DrawBox(int col, int h, int player) {
+  if (fall_->running()) {
+    fall_->AfterLanding([this, col, h, player] { DrawBoxNow(col, h, player); });
+    return;
+  }
+  if (movesFall_ && fallShown_ && StartFall(col, h, player)) {
+    fall_->AfterLanding([this, col, h, player] { DrawBoxNow(col, h, player); });
+    return;
+  }
+  DrawBoxNow(col, h, player);
+  if (movesFall_ && clock_) lastLanding_ = clock_();
+}
+
+void BoardView::DrawBoxNow(int col, int h, int player) {
   const double x = kCellSize * col, y = kCellSize * h, d = kBoxHalfSize;
   if (player == 1) {
     view_->OutlineRect(x + d, y + d, x - d, y - d, kFirstBoxColour);
@@ -159,30 +179,46 @@ void BoardView::DrawBox(int col, int h, int player) {
 }
 
 void BoardView::EraseCell(int col, int h) {
+  fall_->Finish();
   const double x = kCellSize * col, y = kCellSize * h, d = kBoxHalfSize;
   view_->FillRect(x + d, y + d, x - d, y - d, kBoardBackground);
 }
 
 void BoardView::MarkMove(int col, int h) {
+  if (fall_->running()) {
+    fall_->AfterLanding([this, col, h] { MarkMove(col, h); });
+    return;
+  }
   view_->Circle(kCellSize * col, kCellSize * h, kMarkerRadius, kMarkerColour);
 }
 
 void BoardView::UnmarkMove(int col, int h) {
+  if (fall_->running()) {
+    fall_->AfterLanding([this, col, h] { UnmarkMove(col, h); });
+    return;
+  }
   view_->Circle(kCellSize * col, kCellSize * h, kMarkerRadius, kBoardBackground);
   // The ring crosses the lines of the box it marked; the box is drawn again
   // whole.
   if (col >= kLeftmostCol && col <= kRightmostCol && h >= 0 && h <= kTopRow)
-    if (const Cell box = game_.board.at(col, h); box != 0) DrawBox(col, h, box);
+    if (const Cell box = game_.board.at(col, h); box != 0) DrawBoxNow(col, h, box);
 }
 
 void BoardView::ClearView() {
   // A new game, or a review from its start.
+  fall_->Finish();
   view_->Clear();
   keys_->Restart();
   UpdateDescription();
 }
 
-void BoardView::RefreshView() { view_->Refresh(); }
+void BoardView::RefreshView() {
+  if (fall_->running()) {
+    fall_->AfterLanding([this] { view_->Refresh(); });
+    return;
+  }
+  view_->Refresh();
+}
 
 void BoardView::CreatePointer(int col) { NamePointer(pointers_->Create(PointerElement(col)), col); }
 
@@ -234,7 +270,70 @@ void BoardView::UpdateDescription() {
     const int col = game_.moveCols[last];
     d += tr("、最後の手は 列 %1 の高さ %2").arg(col).arg(game_.StackHeight(col) - 1);
   }
+  if (marksShown_ && !winning_.empty()) {
+    d += winner_ == 1 ? tr("。先手の勝ち:") : tr("。後手の勝ち:");
+    QStringList cells;
+    for (const BoardOverlay::CellAt& c : winning_) cells << tr("列 %1 の高さ %2").arg(c.col).arg(c.h);
+    d += QLatin1Char(' ') + cells.join(tr("、"));
+  }
   if (view_->accessibleDescription() != d) view_->setAccessibleDescription(d);
+}
+
+// ---- Beside the design ----
+
+void BoardView::SetWinningMarksShown(bool on) {
+  marksShown_ = on;
+  ShowWinningMarks();
+  UpdateDescription();
+}
+
+void BoardView::SetFallShown(bool on) {
+  fallShown_ = on;
+  if (!on) fall_->Finish();
+}
+
+void BoardView::SetClock(std::function<qint64()> clock) { clock_ = std::move(clock); }
+
+void BoardView::WaitForLanding() {
+  if (!fall_->running()) return;
+  QEventLoop wait;
+  connect(fall_, &FallingBox::landed, &wait, &QEventLoop::quit);
+  wait.exec();
+}
+
+bool BoardView::StartFall(int col, int h, int player) {
+  // From just above the top of what the frame area shows of the picture, at
+  // the column's place, down to the landing cell.
+  const double unitsPerPixel = view_->ScaleHeight() / view_->height();
+  const double visibleTop = view_->ScaleTop() + (-view_->y()) * unitsPerPixel;
+  const double visibleHeight = -picture1_->height() * unitsPerPixel;
+  const double from = visibleTop + kBoxHalfSize;
+  const double to = kCellSize * h;
+  const int ms = FallMilliseconds(from - to, visibleHeight);
+  if (ms <= 0) return false;
+  fall_->Start(col, from, to, player, ms);
+  return true;
+}
+
+void BoardView::ShowWinningLine(const std::vector<BoardOverlay::CellAt>& cells, int winner) {
+  winning_ = cells;
+  winner_ = winner;
+  fall_->AfterLanding([this] {
+    ShowWinningMarks();
+    UpdateDescription();
+  });
+}
+
+void BoardView::ClearWinningLine() {
+  winning_.clear();
+  winner_ = 0;
+  ShowWinningMarks();
+  UpdateDescription();
+}
+
+void BoardView::ShowWinningMarks() {
+  if (marksShown_ && !winning_.empty()) overlay_->ShowWinningCells(winning_, winner_);
+  else overlay_->ClearWinningCells();
 }
 
 }  // namespace potoran::ui

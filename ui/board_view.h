@@ -5,11 +5,15 @@
 // scroll bars that move the picture.
 #include <QColor>
 #include <QObject>
+#include <functional>
+#include <vector>
 #include <QScrollBar>
 #include <QWidget>
 
 #include "core/game.h"
 #include "core/turn_driver.h"
+#include "ui/board_overlay.h"
+#include "ui/falling_box.h"
 #include "ui/keyboard_play.h"
 #include "ui/platform/image_control.h"
 #include "ui/platform/retained_surface.h"
@@ -36,6 +40,8 @@ inline constexpr ViewScale kSmallBoxes{-1000, 640, 1000, -26.7};
 // kBoxHalfSize to each side, leaving a gap of 2 units to each neighbour.
 inline constexpr double kCellSize = 32.0;
 inline constexpr double kBoxHalfSize = 15.0;
+// The ring of the first player's box.
+inline constexpr double kFirstBoxRingRadius = 10;
 
 class BoardView : public QObject {
   Q_OBJECT
@@ -74,6 +80,31 @@ class BoardView : public QObject {
   void ShowPointers();
   void HidePointers();
 
+  // ---- Beside the design: settings of the 表示 menu ----
+  // The winning four marked on the board (and named to a screen reader).
+  void SetWinningMarksShown(bool on);
+  bool winningMarksShown() const { return marksShown_; }
+  // Placed boxes fall into their cells.
+  void SetFallShown(bool on);
+  bool fallShown() const { return fallShown_; }
+  // Boxes placed while this is on are moves to be seen falling: the window
+  // turns it on around the pass of a click. Redrawing, review, undo and
+  // opening a record draw at once.
+  void SetMovesFall(bool on) { movesFall_ = on; }
+  bool Falling() const { return fall_->running(); }
+  // Lands a falling box at once.
+  void FinishFall() { fall_->Finish(); }
+  // Lets window events run until a falling box has landed.
+  void WaitForLanding();
+  // The clock (milliseconds, steady) that times when the last box landed.
+  void SetClock(std::function<qint64()> clock);
+  qint64 lastLanding() const { return lastLanding_; }
+
+  // The winning four as the game found it; drawn while the marks are shown.
+  void ShowWinningLine(const std::vector<BoardOverlay::CellAt>& cells, int winner);
+  void ClearWinningLine();
+  BoardOverlay* overlay() const { return overlay_; }
+
   // Keyboard play on this board's pointers.
   KeyboardPlay& keyboard() const { return *keys_; }
   // The board picture's description for a screen reader: move number, side
@@ -87,6 +118,11 @@ class BoardView : public QObject {
  private:
   // A pointer's click, or a drop key on the focused one.
   void PointerClicked(int element);
+  void DrawBoxNow(int col, int h, int player);
+  // Starts the fall of a box placed at (col, h); false when it has no way
+  // to fall in view.
+  bool StartFall(int col, int h, int player);
+  void ShowWinningMarks();
   // After every change of the pointers: the keyboard focus and the
   // description follow.
   void PointersChanged();
@@ -98,6 +134,15 @@ class BoardView : public QObject {
   QScrollBar* hscr_;
   QScrollBar* vscr_;
   KeyboardPlay* keys_;
+  BoardOverlay* overlay_;
+  FallingBox* fall_;
+  bool marksShown_ = true;
+  bool fallShown_ = true;
+  bool movesFall_ = false;
+  std::vector<BoardOverlay::CellAt> winning_;
+  int winner_ = 0;
+  std::function<qint64()> clock_;
+  qint64 lastLanding_ = 0;
 };
 
 }  // namespace potoran::ui
