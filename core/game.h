@@ -21,7 +21,7 @@
 
 namespace potoran {
 
-struct MemoTable;  // search/memo_table.h
+struct MemoTable;  // core/memo_table.h
 
 // Seat kinds.
 enum SeatKind : int { kHuman = 0, kWeak = 1, kMedium = 2, kStrong = 3 };

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "core/game.h"
-#include "search/memo_table.h"
+#include "core/memo_table.h"
 
 namespace potoran {
 

@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <string>
 
+#include "core/memo_table.h"
 #include "players/computer_game.h"
-#include "search/memo_table.h"
 
 namespace potoran {
 namespace {
