@@ -78,12 +78,13 @@ void AddChooseCommand(CLI::App& app, Runner& run) {
     run = [options] {
       std::unique_ptr<RandomSource> random = MakeRandom(options->random);
       Game game;
+      UseComputerPlayers(game);
       SetUpPosition(game, options->position);
       RequireSideToMove(game);
       FaceRecorder recorder;
       game.SetHooks(&recorder);
       game.SetRandom(random.get());
-      const int column = ChooseForSeat(game, LevelKind(options->level), game.SideToMove());
+      const int column = game.seatChooser(game, LevelKind(options->level), game.SideToMove());
       nlohmann::ordered_json out;
       out["column"] = column;
       out["faces"] = recorder.faces;

@@ -17,6 +17,7 @@
 #include "core/grid.h"
 #include "core/hooks.h"
 #include "core/random_source.h"
+#include "core/seat_chooser.h"
 #include "core/storage_limits.h"
 
 namespace potoran {
@@ -168,6 +169,9 @@ class Game {
   mutable SearchStats stats;
 
   // ---- Services ----
+  // The chooser of the computer seats, given by whoever wires the game; the
+  // turn driver uses it when it is passed none. Null until then.
+  SeatChooser seatChooser = nullptr;
   Hooks& hooks() { return *hooks_; }
   RandomSource& random() { return *random_; }
   void SetHooks(Hooks* h) { hooks_ = h ? h : &noHooks_; }

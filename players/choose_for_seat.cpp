@@ -12,4 +12,6 @@ int ChooseForSeat(Game& game, int seatKind, int p) {
   }
 }
 
+void UseComputerPlayers(Game& game) { game.seatChooser = ChooseForSeat; }
+
 }  // namespace potoran

@@ -16,4 +16,8 @@ int ChooseStrong(Game& game, int p);  // 強
 // The chooser of a computer seat kind (1, 2 or 3).
 int ChooseForSeat(Game& game, int seatKind, int p);
 
+// Wires the game to these players: its computer seats choose with
+// ChooseForSeat whenever the turn driver is passed no chooser of its own.
+void UseComputerPlayers(Game& game);
+
 }  // namespace potoran

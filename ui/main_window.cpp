@@ -11,6 +11,7 @@
 #include "core/turn_driver.h"
 #include "dialogs/new_game_dialog.h"
 #include "players/advice.h"
+#include "players/choosers.h"
 #include "ui/accessibility.h"
 #include "ui/pictures.h"
 
@@ -51,6 +52,7 @@ T* Named(T* w, const char* name, const TwipRect& r) {
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), game_(this) {
+  UseComputerPlayers(game_);  // wiring: moves to app/
   setObjectName(QStringLiteral("form1"));
   setWindowTitle(tr("ぽとらん"));
   setWindowIcon(WindowIcon());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "players/choosers.h"
 #include "tests/core/board_fixture.h"
 
 namespace potoran::testing {
@@ -52,7 +53,9 @@ class RecordingHooks : public Hooks {
 
 // A game on a drawn board, player 1 to move at move moveNo (odd).
 struct PlayerTable {
-  explicit PlayerTable(std::vector<float> randoms = {0.5f}) : random(std::move(randoms)), game(&hooks, &random) {}
+  explicit PlayerTable(std::vector<float> randoms = {0.5f}) : random(std::move(randoms)), game(&hooks, &random) {
+    UseComputerPlayers(game);
+  }
 
   void Set(int left, int right, const std::vector<std::string>& rows, int moveNo = 21, bool gap = false) {
     SetPosition(game, left, right, rows);
