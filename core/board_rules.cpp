@@ -21,44 +21,28 @@ void Game::FillLineTable() {
   for (int k = 0; k < 6; ++k) lineTable[13][k] = 0;
 }
 
-Bounds Game::WidenedBounds(int col) const {
-  int l = leftCol, r = rightCol;
-  if (splitable) {
-    if (col == r - 1) ++r;
-    else if (col == l + 1) --l;
-  }
-  if (col == r) r += splitable ? 2 : 1;
-  if (col == l) l -= splitable ? 2 : 1;
-  return {l, r};
-}
-
 // A real move: widens the range when col lies at (or, in gap mode, next to) its
 // edge, creating the hidden pointers of the new columns.
 void Game::WidenBounds(int col) {
-  if (splitable) {
-    if (col == rightCol - 1) {
-      ++rightCol;
-      hooks().CreatePointer(rightCol);
-    } else if (col == leftCol + 1) {
-      --leftCol;
-      hooks().CreatePointer(leftCol);
-    }
-  }
-  if (col == rightCol) {
-    ++rightCol;
-    hooks().CreatePointer(col + 1);
-    if (splitable) {
-      hooks().CreatePointer(col + 2);
-      ++rightCol;
-    }
-  }
-  if (col == leftCol) {
-    --leftCol;
-    hooks().CreatePointer(col - 1);
-    if (splitable) {
-      hooks().CreatePointer(col - 2);
-      --leftCol;
-    }
+  const int oldLeft = leftCol, oldRight = rightCol;
+  const Bounds b = WidenedBounds(col);
+  leftCol = static_cast<std::int16_t>(b.left);
+  rightCol = static_cast<std::int16_t>(b.right);
+  // Each side's new columns from the range outwards, the right side's first;
+  // only a one-column step of gap mode on the left (a box next to the left
+  // end) comes before the right side's.
+  const auto createRight = [&] {
+    for (int c = oldRight + 1; c <= b.right; ++c) hooks().CreatePointer(c);
+  };
+  const auto createLeft = [&] {
+    for (int c = oldLeft - 1; c >= b.left; --c) hooks().CreatePointer(c);
+  };
+  if (splitable && b.left == oldLeft - 1) {
+    createLeft();
+    createRight();
+  } else {
+    createRight();
+    createLeft();
   }
   pickedCol = static_cast<std::int16_t>(col);
 }

@@ -51,11 +51,15 @@ struct Results {
   bool operator==(const Results&) const = default;
 };
 
-// Where the bounds would stand after WidenBounds(col).
+// A range of columns, left..right.
 struct Bounds {
   int left;
   int right;
 };
+
+// Whose widening: a real move's (WidenBounds) or a search's trial box's
+// (TrialWiden). They differ in one position only, see WidenedBounds.
+enum class Widening { kRealMove, kTrialBox };
 
 struct StartOptions {
   bool openingBox = true;     // a computer first seat drops its box in column 0
@@ -102,8 +106,9 @@ class Game {
   int MaxHeight();
   double AverageHeight() const;
 
-  // The range WidenBounds(col) would leave, without changing anything.
-  Bounds WidenedBounds(int col) const;
+  // The range a box in col widens the current one to, without changing
+  // anything: the one widening rule that WidenBounds and TrialWiden apply.
+  Bounds WidenedBounds(int col, Widening kind = Widening::kRealMove) const;
   // Whether a real box may go into col now: inside the range, below the top
   // row, and not widening the range past the storage. Every real move (clicks,
   // computer choices, records, the tool) passes this one test.
