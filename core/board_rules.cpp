@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board rules that are not on the hot path: the line table, the widening of
 // real moves, the storage policy and the height statistics.
+#include <algorithm>
+
 #include "core/game.h"
 
 namespace potoran {
@@ -54,19 +56,28 @@ bool Game::IsPlayable(int col) const {
   return b.left >= kLeftmostCol && b.right <= kRightmostCol;
 }
 
-// The tallest stack of the range. runnerUp lags two records behind: it takes
-// the record before the previous one each time a new record is met.
-int Game::MaxHeight() {
-  int m = 0, a = 0;
+// The tallest stack of the range.
+int Game::MaxHeight() const {
+  int m = 0;
+  for (int c = leftCol; c <= rightCol; ++c) m = std::max(m, StackHeight(c));
+  return m;
+}
+
+// The tallest stack, and a runner-up that lags two records behind: walking
+// the range from the left, each stack taller than all before it is a record,
+// and the runner-up is the record before the previous one when the last record
+// is met (0 with fewer than three records, and on a range without boxes).
+HeightRecords Game::TallestStacks() const {
+  int m = 0, previous = 0, runnerUp = 0;
   for (int c = leftCol; c <= rightCol; ++c) {
     const int s = StackHeight(c);
     if (s > m) {
-      runnerUp = static_cast<std::int16_t>(a);
-      a = m;
+      runnerUp = previous;
+      previous = m;
       m = s;
     }
   }
-  return m;
+  return {m, runnerUp};
 }
 
 // The sum of the stacks divided by one less than the number of columns. While

@@ -51,6 +51,13 @@ struct Results {
   bool operator==(const Results&) const = default;
 };
 
+// The tallest stack of the range and the height the strong player weighs it
+// against (Game::TallestStacks).
+struct HeightRecords {
+  int top;
+  int runnerUp;
+};
+
 // A range of columns, left..right.
 struct Bounds {
   int left;
@@ -89,7 +96,6 @@ class Game {
   std::int16_t lineTable[14][6] = {};
   std::int16_t leftCol = 0, rightCol = 0;
   std::int16_t winCol = 0;     // column of the last winning landing cell found
-  std::int16_t runnerUp = 0;   // lagging record of MaxHeight
   std::int16_t pickedCol = 0;  // the column a human chose for the next move
 
   void FillLineTable();
@@ -103,7 +109,8 @@ class Game {
   int CountReach(int p);
   void TrialWiden(int col);
   void WidenBounds(int col);
-  int MaxHeight();
+  int MaxHeight() const;
+  HeightRecords TallestStacks() const;
   double AverageHeight() const;
 
   // The range a box in col widens the current one to, without changing
