@@ -17,6 +17,7 @@
 #include "core/grid.h"
 #include "core/hooks.h"
 #include "core/random_source.h"
+#include "core/results.h"
 #include "core/seat_chooser.h"
 #include "core/storage_limits.h"
 
@@ -37,18 +38,6 @@ enum Mark : std::uint8_t {
   kMarkShared = 3,
   kMarkOccupied = 6,
   kMarkDead = 8,
-};
-
-// The human's results over all games, kept in the statistics file.
-struct Results {
-  std::int16_t winNum1 = 0, winNum2 = 0, winNum3 = 0;
-  std::int16_t lostNum1 = 0, lostNum2 = 0, lostNum3 = 0;
-  std::int16_t rWin = 0;   // longest winning streak
-  std::int16_t rLost = 0;  // longest losing streak
-  bool NowWin = false;     // the current streak is a winning one
-  std::int16_t NowNum = 0; // its length
-  std::int16_t sW = 0, sL = 0;  // carried through the file, changed by no game
-  bool operator==(const Results&) const = default;
 };
 
 // The tallest stack of the range and the height the strong player weighs it
