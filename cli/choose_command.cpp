@@ -9,6 +9,7 @@
 
 #include "cli/commands.h"
 #include "cli/position_setup.h"
+#include "core/game.h"
 #include "players/choosers.h"
 
 namespace potoran::cli {

@@ -11,6 +11,7 @@
 
 #include "cli/commands.h"
 #include "cli/position_setup.h"
+#include "core/game.h"
 #include "players/choosers.h"
 #include "players/computer_game.h"
 

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 
+#include "core/game.h"
 #include "record/record_file.h"
 
 namespace potoran::cli {

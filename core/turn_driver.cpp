@@ -5,6 +5,7 @@
 
 #include <cassert>
 
+#include "core/game.h"
 #include "core/translation.h"
 
 namespace potoran {

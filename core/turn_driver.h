@@ -9,7 +9,6 @@
 // Everything runs on one thread. A computer chooser lets window events run
 // between its candidates (Hooks::PumpEvents), so any command may run in the
 // middle of a pass; clearing busy aborts the running choice.
-#include "core/game.h"
 #include "core/seat_chooser.h"
 
 namespace potoran {

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 
+#include "core/game.h"
 #include "ui/platform.h"
 
 namespace potoran::ui {

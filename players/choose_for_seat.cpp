@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "players/choosers.h"
 
+#include "core/game.h"
+
 namespace potoran {
 
 int ChooseForSeat(Game& game, int seatKind, int p) {

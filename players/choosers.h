@@ -5,9 +5,9 @@
 // starts; when another command clears busy during one of its pauses
 // (PumpEvents), it stops at once and its column means nothing. On a normal
 // return the board, the threat map and the range are as at the call.
-#include "core/game.h"
-
 namespace potoran {
+
+class Game;
 
 int ChooseWeak(Game& game, int p);    // 弱
 int ChooseMedium(Game& game, int p);  // 中

@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "core/game.h"
 #include "core/turn_driver.h"
 #include "players/choosers.h"
 

@@ -6,9 +6,9 @@
 // play their games through this one function.
 #include <vector>
 
-#include "core/game.h"
-
 namespace potoran {
+
+class Game;
 
 // One move of such a game and how long its choice took.
 struct TimedMove {

@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <cstdlib>
 
+#include "core/game.h"
 #include "core/turn_driver.h"
 #include "ui/pictures.h"
 

@@ -8,8 +8,11 @@
 #include <QScrollBar>
 #include <QWidget>
 
-#include "core/game.h"
 #include "ui/platform.h"
+
+namespace potoran {
+class Game;
+}
 
 namespace potoran::ui {
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/game.h"
 #include "core/memo_table.h"
 #include "players/computer_game.h"
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game.h"
 #include "tests/record/recording_hooks.h"
 
 namespace potoran {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/game.h"
 #include "core/hooks.h"
 #include "record/move_history.h"
 
