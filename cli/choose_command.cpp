@@ -11,6 +11,7 @@
 #include "cli/position_setup.h"
 #include "core/game.h"
 #include "players/choosers.h"
+#include "players/face_recorder.h"
 
 namespace potoran::cli {
 
@@ -39,19 +40,6 @@ std::unique_ptr<RandomSource> MakeRandom(const std::string& list) {
 }
 
 namespace {
-
-// Remembers what the face window was asked to show during a choice.
-class FaceRecorder : public Hooks {
- public:
-  void FaceCtrl(int id) override {
-    Hooks::FaceCtrl(id);
-    faces.push_back(id);
-  }
-  void SetFaceCaption(const std::string& text) override { caption = text; }
-
-  std::vector<int> faces;
-  std::string caption;
-};
 
 struct ChooseOptions {
   PositionOptions position;

@@ -6,12 +6,12 @@
 #include <random>
 
 #include "tests/core/board_fixture.h"
-#include "tests/support/recording_hooks.h"
+#include "tests/support/hook_call_log.h"
 
 namespace potoran {
 namespace {
 
-using testing::RecordingHooks;
+using testing::HookCallLog;
 using testing::SetPosition;
 
 TEST(StackHeight, CountsBoxesFromTheGround) {
@@ -158,7 +158,7 @@ class WideningTable : public ::testing::TestWithParam<WidenCase> {};
 
 TEST_P(WideningTable, RealAndTrialWideningAgree) {
   const WidenCase& c = GetParam();
-  RecordingHooks hooks;
+  HookCallLog hooks;
   Game g(&hooks);
   SetRange(g, c.gap, c.left, c.right);
   g.WidenBounds(c.col);

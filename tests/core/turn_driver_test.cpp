@@ -8,16 +8,16 @@
 #include <functional>
 
 #include "tests/core/board_fixture.h"
-#include "tests/support/recording_hooks.h"
+#include "tests/support/hook_call_log.h"
 
 namespace potoran {
 namespace {
 
-using testing::RecordingHooks;
+using testing::HookCallLog;
 
 // Hooks whose PumpEvents runs what a test queued, as if the user had clicked
 // while a computer was choosing.
-class PumpingHooks : public RecordingHooks {
+class PumpingHooks : public HookCallLog {
  public:
   std::function<void()> duringPump;
   int pumps = 0;

@@ -8,17 +8,15 @@
 
 #include "core/game.h"
 #include "players/choosers.h"
+#include "players/face_recorder.h"
 #include "tests/core/board_fixture.h"
 
 namespace potoran::testing {
 
-class RecordingHooks : public Hooks {
+// Besides the faces and the caption: the progress bar, the pauses for window
+// events, the messages, the pointers and the busy cursor.
+class ThinkingRecorder : public FaceRecorder {
  public:
-  void FaceCtrl(int id) override {
-    Hooks::FaceCtrl(id);
-    faces.push_back(id);
-  }
-  void SetFaceCaption(const std::string& text) override { caption = text; }
   void SetProgressWidth(int w) override { widths.push_back(w); }
   int GetProgressWidth() override { return widths.empty() ? 0 : widths.back(); }
   int FullProgressWidth() override { return 100; }
@@ -40,8 +38,6 @@ class RecordingHooks : public Hooks {
     return false;
   }
 
-  std::vector<int> faces;
-  std::string caption;
   std::vector<int> widths;
   int pumps = 0;
   std::function<void()> onPump;
@@ -63,7 +59,7 @@ struct PlayerTable {
     game.splitable = gap;
   }
 
-  RecordingHooks hooks;
+  ThinkingRecorder hooks;
   ListRandom random;
   Game game;
 };
