@@ -105,11 +105,12 @@ inline int Game::CountReach(int p) {
 }
 
 // The widening rule of every box, real or trial. Each side is decided from
-// the old bounds: a box in its outermost column widens it by one column, in
-// gap mode by two; in gap mode a box in the column next to the outermost one
-// widens it by one. No box narrows the range, and the rule does not look at
-// the storage: whether a real box may widen that far is IsPlayable's question,
-// and the storage has room for every search's trial boxes.
+// the old bounds: a box in a side's outermost column widens that side by one
+// column, in gap mode by two; in gap mode a box in the column next to the
+// outermost one widens that side by one. No box narrows the range, and the
+// rule does not look at the storage: whether a real box may widen that far is
+// IsPlayable's question, and the storage has room for every search's trial
+// boxes.
 //
 // Real moves and trial boxes differ in one position only: in gap mode a box
 // next to both ends at once (the middle of a three-column range, met when gap
