@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "dialogs/help_commands.h"
+#include "players/choosers.h"
 #include "record/move_history.h"
 #include "record/record_commands.h"
 #include "stats/results_file.h"
@@ -21,6 +22,8 @@ GameWindows& GameWindows::Wire(ui::MainWindow& window, const Parts& parts) {
 GameWindows::GameWindows(ui::MainWindow& window, const Parts& parts)
     : QObject(&window), window_(window), dialogs_(window) {
   window_.SetWorkGuard(&guard_);
+  // The computer seats play with the game's own players.
+  UseComputerPlayers(window_.game());
   history_ = new ui::HistoryPanel(window_.game(), window_.client());
   window_.SetHistoryPanel(history_, history_);
   window_.SetCommandHandler(Command::NewGame, [this] { dialogs_.NewGame(); });

@@ -11,6 +11,7 @@
 
 #include "cli/commands.h"
 #include "cli/position_setup.h"
+#include "core/game.h"
 #include "players/advice.h"
 #include "players/choosers.h"
 
@@ -51,12 +52,13 @@ void RunBench() {
   const auto start = std::chrono::steady_clock::now();
   for (const BenchPosition& position : kPositions) {
     Game game;
+    UseComputerPlayers(game);
     SetUpPosition(game, PositionOptions{position.moves, position.gap});
     game.stats = {};
     for (int kind = kWeak; kind <= kStrong; ++kind) {
       ListRandom random(std::vector<float>(std::begin(kBenchRandom), std::end(kBenchRandom)));
       game.SetRandom(&random);
-      const int column = ChooseForSeat(game, kind, game.SideToMove());
+      const int column = game.seatChooser(game, kind, game.SideToMove());
       game.busy = false;
       signature.Add(std::to_string(column));
       game.SetRandom(nullptr);

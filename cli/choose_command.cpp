@@ -3,33 +3,24 @@
 // with the faces it showed on the way. Also the --random option that the
 // computer players' subcommands share.
 #include <CLI/CLI.hpp>
-#include <charconv>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "cli/commands.h"
+#include "cli/number_list.h"
 #include "cli/position_setup.h"
+#include "core/game.h"
 #include "players/choosers.h"
+#include "players/face_recorder.h"
 
 namespace potoran::cli {
 
 std::vector<float> ParseRandomList(const std::string& list) {
-  std::vector<float> values;
-  std::size_t start = 0;
-  for (int n = 1;; ++n) {
-    const std::size_t end = list.find(',', start);
-    const std::string item = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    float value = 0.0f;
-    const char* first = item.data();
-    const char* last = item.data() + item.size();
-    const auto [ptr, ec] = std::from_chars(first, last, value);
-    if (item.empty() || ec != std::errc() || ptr != last || !(value >= 0.0f && value < 1.0f))
-      throw UsageError{"--random: item " + std::to_string(n) + ": '" + item + "' is not a number in [0, 1)"};
-    values.push_back(value);
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return values;
+  return ParseNumberList<float>(
+      list, [](float value) { return value >= 0.0f && value < 1.0f; },
+      [](int n, const std::string& item) {
+        return "--random: item " + std::to_string(n) + ": '" + item + "' is not a number in [0, 1)";
+      });
 }
 
 std::unique_ptr<RandomSource> MakeRandom(const std::string& list) {
@@ -38,19 +29,6 @@ std::unique_ptr<RandomSource> MakeRandom(const std::string& list) {
 }
 
 namespace {
-
-// Remembers what the face window was asked to show during a choice.
-class FaceRecorder : public Hooks {
- public:
-  void FaceCtrl(int id) override {
-    Hooks::FaceCtrl(id);
-    faces.push_back(id);
-  }
-  void SetFaceCaption(const std::string& text) override { caption = text; }
-
-  std::vector<int> faces;
-  std::string caption;
-};
 
 struct ChooseOptions {
   PositionOptions position;
@@ -78,12 +56,13 @@ void AddChooseCommand(CLI::App& app, Runner& run) {
     run = [options] {
       std::unique_ptr<RandomSource> random = MakeRandom(options->random);
       Game game;
+      UseComputerPlayers(game);
       SetUpPosition(game, options->position);
       RequireSideToMove(game);
       FaceRecorder recorder;
       game.SetHooks(&recorder);
       game.SetRandom(random.get());
-      const int column = ChooseForSeat(game, LevelKind(options->level), game.SideToMove());
+      const int column = game.seatChooser(game, LevelKind(options->level), game.SideToMove());
       nlohmann::ordered_json out;
       out["column"] = column;
       out["faces"] = recorder.faces;

@@ -11,6 +11,8 @@
 
 #include "cli/commands.h"
 #include "cli/position_setup.h"
+#include "core/game.h"
+#include "players/choosers.h"
 #include "players/computer_game.h"
 
 namespace potoran::cli {
@@ -54,6 +56,7 @@ void RunMatch(const MatchOptions& options) {
   const int kinds[3] = {0, LevelKind(options.first), LevelKind(options.second)};
   TwisterRandom random = options.seed ? TwisterRandom(*options.seed) : TwisterRandom();
   Game game(nullptr, &random);
+  UseComputerPlayers(game);
   game.StartUp();
   game.splitable = options.gap == "on";
 

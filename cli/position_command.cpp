@@ -6,6 +6,7 @@
 
 #include "cli/commands.h"
 #include "cli/position_setup.h"
+#include "core/game.h"
 
 namespace potoran::cli {
 

@@ -2,8 +2,9 @@
 #include "cli/position_setup.h"
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 
+#include "cli/number_list.h"
+#include "core/game.h"
 #include "record/record_file.h"
 
 namespace potoran::cli {
@@ -22,23 +23,12 @@ void AddPositionOptions(CLI::App& command, PositionOptions& options) {
 }
 
 std::vector<int> ParseMoves(const std::string& list) {
-  std::vector<int> columns;
-  if (list.empty()) return columns;
-  std::size_t start = 0;
-  for (int n = 1;; ++n) {
-    const std::size_t end = list.find(',', start);
-    const std::string item = list.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    int value = 0;
-    const char* first = item.data();
-    const char* last = item.data() + item.size();
-    const auto [ptr, ec] = std::from_chars(first, last, value);
-    if (item.empty() || ec != std::errc() || ptr != last)
-      throw UsageError{"move " + std::to_string(n) + ": '" + item + "' is not a whole number"};
-    columns.push_back(value);
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return columns;
+  if (list.empty()) return {};
+  return ParseNumberList<int>(
+      list, [](int) { return true; },
+      [](int n, const std::string& item) {
+        return "move " + std::to_string(n) + ": '" + item + "' is not a whole number";
+      });
 }
 
 void ReplayMoves(Game& game, const std::vector<int>& columns) {

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/game.h"
+namespace potoran {
+class Game;
+}
 
 namespace CLI {
 class App;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board rules that are not on the hot path: the line table, the widening of
 // real moves, the storage policy and the height statistics.
+#include <algorithm>
+
 #include "core/game.h"
 
 namespace potoran {
@@ -21,44 +23,28 @@ void Game::FillLineTable() {
   for (int k = 0; k < 6; ++k) lineTable[13][k] = 0;
 }
 
-Bounds Game::WidenedBounds(int col) const {
-  int l = leftCol, r = rightCol;
-  if (splitable) {
-    if (col == r - 1) ++r;
-    else if (col == l + 1) --l;
-  }
-  if (col == r) r += splitable ? 2 : 1;
-  if (col == l) l -= splitable ? 2 : 1;
-  return {l, r};
-}
-
 // A real move: widens the range when col lies at (or, in gap mode, next to) its
 // edge, creating the hidden pointers of the new columns.
 void Game::WidenBounds(int col) {
-  if (splitable) {
-    if (col == rightCol - 1) {
-      ++rightCol;
-      hooks().CreatePointer(rightCol);
-    } else if (col == leftCol + 1) {
-      --leftCol;
-      hooks().CreatePointer(leftCol);
-    }
-  }
-  if (col == rightCol) {
-    ++rightCol;
-    hooks().CreatePointer(col + 1);
-    if (splitable) {
-      hooks().CreatePointer(col + 2);
-      ++rightCol;
-    }
-  }
-  if (col == leftCol) {
-    --leftCol;
-    hooks().CreatePointer(col - 1);
-    if (splitable) {
-      hooks().CreatePointer(col - 2);
-      --leftCol;
-    }
+  const int oldLeft = leftCol, oldRight = rightCol;
+  const Bounds b = WidenedBounds(col);
+  leftCol = static_cast<std::int16_t>(b.left);
+  rightCol = static_cast<std::int16_t>(b.right);
+  // Each side's new columns from the range outwards, the right side's first;
+  // only a one-column step of gap mode on the left (a box next to the left
+  // end) comes before the right side's.
+  const auto createRight = [&] {
+    for (int c = oldRight + 1; c <= b.right; ++c) hooks().CreatePointer(c);
+  };
+  const auto createLeft = [&] {
+    for (int c = oldLeft - 1; c >= b.left; --c) hooks().CreatePointer(c);
+  };
+  if (splitable && b.left == oldLeft - 1) {
+    createLeft();
+    createRight();
+  } else {
+    createRight();
+    createLeft();
   }
   pickedCol = static_cast<std::int16_t>(col);
 }
@@ -70,19 +56,28 @@ bool Game::IsPlayable(int col) const {
   return b.left >= kLeftmostCol && b.right <= kRightmostCol;
 }
 
-// The tallest stack of the range. runnerUp lags two records behind: it takes
-// the record before the previous one each time a new record is met.
-int Game::MaxHeight() {
-  int m = 0, a = 0;
+// The tallest stack of the range.
+int Game::MaxHeight() const {
+  int m = 0;
+  for (int c = leftCol; c <= rightCol; ++c) m = std::max(m, StackHeight(c));
+  return m;
+}
+
+// The tallest stack, and a runner-up that lags two records behind: walking
+// the range from the left, each stack taller than all before it is a record,
+// and the runner-up is the record before the previous one when the last record
+// is met (0 with fewer than three records, and on a range without boxes).
+HeightRecords Game::TallestStacks() const {
+  int m = 0, previous = 0, runnerUp = 0;
   for (int c = leftCol; c <= rightCol; ++c) {
     const int s = StackHeight(c);
     if (s > m) {
-      runnerUp = static_cast<std::int16_t>(a);
-      a = m;
+      runnerUp = previous;
+      previous = m;
       m = s;
     }
   }
-  return m;
+  return {m, runnerUp};
 }
 
 // The sum of the stacks divided by one less than the number of columns. While

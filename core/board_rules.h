@@ -104,19 +104,37 @@ inline int Game::CountReach(int p) {
   return count > 2 ? 2 : count;
 }
 
-// The widening a trial box in col makes; each side is decided from the old
-// bounds. Searches undo it by restoring the bounds they saved.
-inline void Game::TrialWiden(int col) {
+// The widening rule of every box, real or trial. Each side is decided from
+// the old bounds: a box in a side's outermost column widens that side by one
+// column, in gap mode by two; in gap mode a box in the column next to the
+// outermost one widens that side by one. No box narrows the range, and the
+// rule does not look at the storage: whether a real box may widen that far is
+// IsPlayable's question, and the storage has room for every search's trial
+// boxes.
+//
+// Real moves and trial boxes differ in one position only: in gap mode a box
+// next to both ends at once (the middle of a three-column range, met when gap
+// mode is switched on over one) widens the right side alone for a real move,
+// both sides for a trial box.
+inline Bounds Game::WidenedBounds(int col, Widening kind) const {
   const int l = leftCol, r = rightCol;
-  if (splitable) {
-    if (col == r) rightCol = static_cast<std::int16_t>(r + 2);
-    else if (col == r - 1) rightCol = static_cast<std::int16_t>(r + 1);
-    if (col == l) leftCol = static_cast<std::int16_t>(l - 2);
-    else if (col == l + 1) leftCol = static_cast<std::int16_t>(l - 1);
-  } else {
-    if (col == r) rightCol = static_cast<std::int16_t>(r + 1);
-    if (col == l) leftCol = static_cast<std::int16_t>(l - 1);
-  }
+  const int edgeStep = splitable ? 2 : 1;
+  const bool nextToRight = splitable && col == r - 1;
+  const bool nextToLeft = splitable && col == l + 1 && (kind == Widening::kTrialBox || !nextToRight);
+  Bounds b{l, r};
+  if (col == r) b.right = r + edgeStep;
+  else if (nextToRight) b.right = r + 1;
+  if (col == l) b.left = l - edgeStep;
+  else if (nextToLeft) b.left = l - 1;
+  return b;
+}
+
+// The widening a trial box in col makes. Searches undo it by restoring the
+// bounds they saved.
+inline void Game::TrialWiden(int col) {
+  const Bounds b = WidenedBounds(col, Widening::kTrialBox);
+  leftCol = static_cast<std::int16_t>(b.left);
+  rightCol = static_cast<std::int16_t>(b.right);
 }
 
 }  // namespace potoran

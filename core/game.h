@@ -17,11 +17,13 @@
 #include "core/grid.h"
 #include "core/hooks.h"
 #include "core/random_source.h"
+#include "core/results.h"
+#include "core/seat_chooser.h"
 #include "core/storage_limits.h"
 
 namespace potoran {
 
-struct MemoTable;  // search/memo_table.h
+struct MemoTable;  // core/memo_table.h
 
 // Seat kinds.
 enum SeatKind : int { kHuman = 0, kWeak = 1, kMedium = 2, kStrong = 3 };
@@ -38,23 +40,22 @@ enum Mark : std::uint8_t {
   kMarkDead = 8,
 };
 
-// The human's results over all games, kept in the statistics file.
-struct Results {
-  std::int16_t winNum1 = 0, winNum2 = 0, winNum3 = 0;
-  std::int16_t lostNum1 = 0, lostNum2 = 0, lostNum3 = 0;
-  std::int16_t rWin = 0;   // longest winning streak
-  std::int16_t rLost = 0;  // longest losing streak
-  bool NowWin = false;     // the current streak is a winning one
-  std::int16_t NowNum = 0; // its length
-  std::int16_t sW = 0, sL = 0;  // carried through the file, changed by no game
-  bool operator==(const Results&) const = default;
+// The tallest stack of the range and the height the strong player weighs it
+// against (Game::TallestStacks).
+struct HeightRecords {
+  int top;
+  int runnerUp;
 };
 
-// Where the bounds would stand after WidenBounds(col).
+// A range of columns, left..right.
 struct Bounds {
   int left;
   int right;
 };
+
+// Whose widening: a real move's (WidenBounds) or a search's trial box's
+// (TrialWiden). They differ in one position only, see WidenedBounds.
+enum class Widening { kRealMove, kTrialBox };
 
 struct StartOptions {
   bool openingBox = true;     // a computer first seat drops its box in column 0
@@ -84,7 +85,6 @@ class Game {
   std::int16_t lineTable[14][6] = {};
   std::int16_t leftCol = 0, rightCol = 0;
   std::int16_t winCol = 0;     // column of the last winning landing cell found
-  std::int16_t runnerUp = 0;   // lagging record of MaxHeight
   std::int16_t pickedCol = 0;  // the column a human chose for the next move
 
   void FillLineTable();
@@ -98,11 +98,13 @@ class Game {
   int CountReach(int p);
   void TrialWiden(int col);
   void WidenBounds(int col);
-  int MaxHeight();
+  int MaxHeight() const;
+  HeightRecords TallestStacks() const;
   double AverageHeight() const;
 
-  // The range WidenBounds(col) would leave, without changing anything.
-  Bounds WidenedBounds(int col) const;
+  // The range a box in col widens the current one to, without changing
+  // anything: the one widening rule that WidenBounds and TrialWiden apply.
+  Bounds WidenedBounds(int col, Widening kind = Widening::kRealMove) const;
   // Whether a real box may go into col now: inside the range, below the top
   // row, and not widening the range past the storage. Every real move (clicks,
   // computer choices, records, the tool) passes this one test.
@@ -168,6 +170,9 @@ class Game {
   mutable SearchStats stats;
 
   // ---- Services ----
+  // The chooser of the computer seats, given by whoever wires the game; the
+  // turn driver uses it when it is passed none. Null until then.
+  SeatChooser seatChooser = nullptr;
   Hooks& hooks() { return *hooks_; }
   RandomSource& random() { return *random_; }
   void SetHooks(Hooks* h) { hooks_ = h ? h : &noHooks_; }

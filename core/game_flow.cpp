@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/memo_table.h"
 #include "core/translation.h"
 #include "core/turn_driver.h"
-#include "search/memo_table.h"
 
 namespace potoran {
 

@@ -2,8 +2,10 @@
 #pragma once
 // The game's random generator: uniform values in [0, 1) as 32-bit floats.
 // It is injected into the game so tests and tools can fix the sequence.
+#include <cstddef>
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace potoran {

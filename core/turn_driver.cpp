@@ -3,14 +3,14 @@
 // whose turn follows answer, and shows the pointers again for the next click.
 #include "core/turn_driver.h"
 
+#include <cassert>
+
+#include "core/game.h"
 #include "core/translation.h"
-#include "players/choosers.h"
 
 namespace potoran {
 
 namespace {
-
-int GameChooser(Game& game, int seatKind, int p) { return ChooseForSeat(game, seatKind, p); }
 
 // A human's column, taken from pickedCol. A column the board does not take (a
 // reach label may name one after an advice or a check left winCol outside the
@@ -40,23 +40,31 @@ void PlaceComputerColumn(Game& game, int p, int col) {
   game.PlayMove(col);
 }
 
-// One computer move for player p with the seat's chooser. Returns false when
-// the choice was aborted (another command cleared busy while the chooser let
-// events run): nothing is placed then.
-bool ComputerMove(Game& game, SeatChooser choose, int p, bool refreshReach) {
+// How a computer's turn went.
+enum class ComputerTurn {
+  kPlaced,   // the choice was placed (or, with no playable column, ended the game)
+  kAborted,  // another command cleared busy while the chooser let events run
+  kUnwired,  // the game has no chooser: nothing was asked, nothing placed
+};
+
+// One computer move for player p with the seat's chooser. Nothing is placed
+// unless it returns kPlaced.
+ComputerTurn ComputerMove(Game& game, SeatChooser choose, int p, bool refreshReach) {
+  assert(choose != nullptr && "a computer seat is to move, but the game was wired with no chooser");
+  if (!choose) return ComputerTurn::kUnwired;
   Hooks& ui = game.hooks();
   ui.SetProgressWidth(0);
   ui.SetBusyCursor(true);
   const int kind = p == 1 ? game.sente : game.gote;
   const int col = choose(game, kind, p);
   ui.SetBusyCursor(false);
-  if (!game.busy) return false;
+  if (!game.busy) return ComputerTurn::kAborted;
   PlaceComputerColumn(game, p, col);
   ui.SetProgressWidth(ui.FullProgressWidth());
   if (refreshReach) UpdateReachLabels(game);
   if (game.reachShown[p]) ui.FaceCtrl(kFaceComputerReach);
   game.busy = false;
-  return true;
+  return ComputerTurn::kPlaced;
 }
 
 // A human's move for player p. Returns false when the column was refused.
@@ -88,7 +96,7 @@ int NearestPlayable(const Game& game, int col) {
 }
 
 void AdvanceTurns(Game& game, SeatChooser choose) {
-  if (!choose) choose = GameChooser;
+  if (!choose) choose = game.seatChooser;
   Hooks& ui = game.hooks();
   for (;;) {
     // A move is being taken or a computer is choosing: a further click does
@@ -110,8 +118,10 @@ void AdvanceTurns(Game& game, SeatChooser choose) {
           WaitForHumanAgain(game);
           return;
         }
-      } else if (!ComputerMove(game, choose, 1, game.gote == kHuman)) {
-        aborted = true;
+      } else {
+        const ComputerTurn turn = ComputerMove(game, choose, 1, game.gote == kHuman);
+        if (turn == ComputerTurn::kUnwired) return;
+        aborted = turn == ComputerTurn::kAborted;
       }
       if (!aborted && game.gote == kHuman) {
         // A winning move ends the game: no pointers for a move that will
@@ -132,8 +142,10 @@ void AdvanceTurns(Game& game, SeatChooser choose) {
           WaitForHumanAgain(game);
           return;
         }
-      } else if (!ComputerMove(game, choose, 2, true)) {
-        aborted = true;
+      } else {
+        const ComputerTurn turn = ComputerMove(game, choose, 2, true);
+        if (turn == ComputerTurn::kUnwired) return;
+        aborted = turn == ComputerTurn::kAborted;
       }
     }
 
@@ -141,7 +153,9 @@ void AdvanceTurns(Game& game, SeatChooser choose) {
 
     // First player's reply.
     if (!aborted && game.sente != kHuman) {
-      if (!ComputerMove(game, choose, 1, game.gote == kHuman)) aborted = true;
+      const ComputerTurn turn = ComputerMove(game, choose, 1, game.gote == kHuman);
+      if (turn == ComputerTurn::kUnwired) return;
+      aborted = turn == ComputerTurn::kAborted;
     }
 
     if (!aborted) {

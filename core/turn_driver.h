@@ -12,15 +12,18 @@
 #include <algorithm>
 
 #include "core/game.h"
+#include "core/seat_chooser.h"
 
 namespace potoran {
 
-// Chooses a column for player p (1 or 2) with the computer of seat kind
-// seatKind (1, 2 or 3). The game passes ChooseForSeat; tests pass their own.
-using SeatChooser = int (*)(Game& game, int seatKind, int p);
-
-// One pass of the driver, repeated while autoPlay stays on. choose null means
-// the game's own computer players.
+// One pass of the driver, repeated while autoPlay stays on. The computer
+// seats' columns come from choose, or when it is null from the chooser the
+// game was wired with (Game::seatChooser).
+//
+// A computer seat to move with neither is a fault of the wiring: checked
+// builds stop at an assertion; otherwise that seat makes no move and the pass
+// ends there (nothing is placed for it, busy stays clear, auto-play does not
+// go round again), so the game waits instead of crashing or spinning.
 void AdvanceTurns(Game& game, SeatChooser choose = nullptr);
 
 // Shows each player's reach label exactly when the reach display is on, a game

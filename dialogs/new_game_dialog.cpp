@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 
+#include "core/game.h"
 #include "ui/platform/twips.h"
 
 namespace potoran::ui {

@@ -12,7 +12,9 @@
 #include <array>
 #include <functional>
 
-#include "core/game.h"
+namespace potoran {
+class Game;
+}
 
 namespace potoran::ui {
 

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "core/game.h"
 #include "face/login_name.h"
 #include "ui/platform/accessibility.h"
 #include "ui/pictures.h"

@@ -12,7 +12,11 @@
 #include <optional>
 #include <string>
 
-#include "core/game.h"
+#include "core/hooks.h"
+
+namespace potoran {
+class Game;
+}
 
 namespace potoran::ui {
 

@@ -4,10 +4,11 @@
 // immediate-win check for the side to move. Neither changes the game.
 #include <string>
 
-#include "core/game.h"
 #include "core/translation.h"
 
 namespace potoran {
+
+class Game;
 
 // Advice: hides the pointers, asks the strong player for the side to move,
 // shows only that column's pointer, clears busy. Returns the column.

@@ -5,9 +5,9 @@
 // starts; when another command clears busy during one of its pauses
 // (PumpEvents), it stops at once and its column means nothing. On a normal
 // return the board, the threat map and the range are as at the call.
-#include "core/game.h"
-
 namespace potoran {
+
+class Game;
 
 int ChooseWeak(Game& game, int p);    // 弱
 int ChooseMedium(Game& game, int p);  // 中
@@ -15,5 +15,9 @@ int ChooseStrong(Game& game, int p);  // 強
 
 // The chooser of a computer seat kind (1, 2 or 3).
 int ChooseForSeat(Game& game, int seatKind, int p);
+
+// Wires the game to these players: its computer seats choose with
+// ChooseForSeat whenever the turn driver is passed no chooser of its own.
+void UseComputerPlayers(Game& game);
 
 }  // namespace potoran

@@ -3,12 +3,14 @@
 
 #include <chrono>
 
+#include "core/game.h"
 #include "core/turn_driver.h"
 #include "players/choosers.h"
 
 namespace potoran {
 
 int PlayComputerGame(Game& game, int firstKind, int secondKind, std::vector<TimedMove>* moves) {
+  UseComputerPlayers(game);
   const int kinds[3] = {0, firstKind, secondKind};
   game.sente = static_cast<std::int16_t>(firstKind);
   game.gote = static_cast<std::int16_t>(secondKind);
@@ -17,7 +19,7 @@ int PlayComputerGame(Game& game, int firstKind, int secondKind, std::vector<Time
   while (game.inPlay) {
     const int p = game.SideToMove();
     const auto start = std::chrono::steady_clock::now();
-    int col = ChooseForSeat(game, kinds[p], p);
+    int col = game.seatChooser(game, kinds[p], p);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     game.busy = false;
     if (moves) moves->push_back({game.moveNo, p, kinds[p], col, seconds});

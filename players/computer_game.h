@@ -6,9 +6,9 @@
 // play their games through this one function.
 #include <vector>
 
-#include "core/game.h"
-
 namespace potoran {
+
+class Game;
 
 // One move of such a game and how long its choice took.
 struct TimedMove {
@@ -19,10 +19,11 @@ struct TimedMove {
   double seconds;
 };
 
-// Starts a game with firstKind in the first seat (moving first, no exchange)
-// and secondKind in the second, and plays it to its end. Returns the number of
-// moves recorded in moveCols (a refused last choice with no playable column
-// left is not a move). When moves is given, each move is appended to it.
+// Wires the game to the computer players (UseComputerPlayers), starts a game
+// with firstKind in the first seat (moving first, no exchange) and secondKind
+// in the second, and plays it to its end. Returns the number of moves
+// recorded in moveCols (a refused last choice with no playable column left is
+// not a move). When moves is given, each move is appended to it.
 int PlayComputerGame(Game& game, int firstKind, int secondKind, std::vector<TimedMove>* moves = nullptr);
 
 }  // namespace potoran

@@ -94,8 +94,7 @@ void EvaluatePosition(Game& game, const Candidate& c, float& score) {
   AddTerm(score, 0.4 * h);
 
   // A lone tower.
-  const int top = game.MaxHeight();
-  const int runnerUp = game.runnerUp;
+  const auto [top, runnerUp] = game.TallestStacks();
   if (top - runnerUp > 2 && h > top - 2) AddTerm(score, -(top - runnerUp));
 
   // A tall board.

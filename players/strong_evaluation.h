@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The strong player's positional judgement of a quiet candidate.
-#include "core/game.h"
+#include <cstdint>
+
+#include "core/grid.h"
 
 namespace potoran {
+
+class Game;
 
 // What the strong player's scored pass hands to the evaluation of candidate
 // column i, landing height h (the stack height in the real position).

@@ -2,6 +2,7 @@
 // Review of a finished game and taking moves back during play.
 #include "record/move_history.h"
 
+#include "core/game.h"
 #include "core/turn_driver.h"
 
 namespace potoran {

@@ -7,9 +7,9 @@
 // drawing; the threat map, the range and the pointers stay as the end of the
 // game left them. The list itself (LstHis) and its four buttons belong to the
 // main window, which passes them in as HistoryControls.
-#include "core/game.h"
-
 namespace potoran {
+
+class Game;
 
 // What the review needs of the list and its buttons. Selecting an entry from
 // here must not start a navigation of its own.

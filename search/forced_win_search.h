@@ -7,10 +7,11 @@
 #include <array>
 #include <cstdint>
 
-#include "core/game.h"
-#include "search/memo_table.h"
+#include "core/memo_table.h"
 
 namespace potoran {
+
+class Game;
 
 // Deeper than this the search gives up on a line (open, 0).
 inline constexpr int kSearchDepthLimit = 16;

@@ -3,8 +3,9 @@
 // leftCol, each up to and including its empty landing cell, so the stored
 // column also fixes its height; a position shifted sideways matches, and so
 // does the left part of a stored position whose further columns were empty.
+#include "core/game.h"
+#include "core/memo_table.h"
 #include "search/forced_win_search.h"
-#include "search/memo_table.h"
 
 namespace potoran {
 

@@ -11,7 +11,7 @@
 // - a symbolic link stays: the file it points to is the one replaced.
 #include <string>
 
-#include "core/game.h"
+#include "core/results.h"
 
 namespace potoran {
 

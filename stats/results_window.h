@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QString>
 
-#include "core/game.h"
+#include "core/results.h"
 
 namespace potoran::ui {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/game.h"
+#include "core/results.h"
 
 namespace potoran {
 

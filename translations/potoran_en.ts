@@ -444,6 +444,22 @@
         <source>、最後の手は 列 %1 の高さ %2</source>
         <translation>, last move in column %1 at height %2</translation>
     </message>
+    <message>
+        <source>。先手の勝ち:</source>
+        <translation>. First player wins:</translation>
+    </message>
+    <message>
+        <source>。後手の勝ち:</source>
+        <translation>. Second player wins:</translation>
+    </message>
+    <message>
+        <source>列 %1 の高さ %2</source>
+        <translation>column %1 height %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>potoran::ui::FaceWindow</name>

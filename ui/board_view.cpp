@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QStringList>
 
+#include "core/game.h"
+#include "core/turn_driver.h"
 #include "ui/pictures.h"
 #include "ui/platform/twips.h"
 

@@ -10,13 +10,16 @@
 #include <QScrollBar>
 #include <QWidget>
 
-#include "core/game.h"
 #include "core/turn_driver.h"
 #include "ui/board_overlay.h"
 #include "ui/falling_box.h"
 #include "ui/keyboard_play.h"
 #include "ui/platform/image_control.h"
 #include "ui/platform/retained_surface.h"
+
+namespace potoran {
+class Game;
+}
 
 namespace potoran::ui {
 

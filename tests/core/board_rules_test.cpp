@@ -6,12 +6,12 @@
 #include <random>
 
 #include "tests/core/board_fixture.h"
-#include "tests/support/recording_hooks.h"
+#include "tests/support/hook_call_log.h"
 
 namespace potoran {
 namespace {
 
-using testing::RecordingHooks;
+using testing::HookCallLog;
 using testing::SetPosition;
 
 TEST(StackHeight, CountsBoxesFromTheGround) {
@@ -158,7 +158,7 @@ class WideningTable : public ::testing::TestWithParam<WidenCase> {};
 
 TEST_P(WideningTable, RealAndTrialWideningAgree) {
   const WidenCase& c = GetParam();
-  RecordingHooks hooks;
+  HookCallLog hooks;
   Game g(&hooks);
   SetRange(g, c.gap, c.left, c.right);
   g.WidenBounds(c.col);
@@ -216,18 +216,19 @@ TEST(MaxHeight, RunnerUpLagsTwoRecordsBehind) {
   SetPosition(g, 0, 3, {"...1", "...1", ".1.1", ".1.1", "11.1", "1211", "2121"});  // heights 3, 5, 2, 7
   ASSERT_EQ(g.StackHeight(0), 3);
   ASSERT_EQ(g.StackHeight(1), 5);
-  g.runnerUp = -1;
   EXPECT_EQ(g.MaxHeight(), 7);
-  EXPECT_EQ(g.runnerUp, 3);
+  EXPECT_EQ(g.TallestStacks().top, 7);
+  EXPECT_EQ(g.TallestStacks().runnerUp, 3);
 
   SetPosition(g, 0, 1, {"11", "22", "11", "22"});  // heights 4, 4
   EXPECT_EQ(g.MaxHeight(), 4);
-  EXPECT_EQ(g.runnerUp, 0);
+  EXPECT_EQ(g.TallestStacks().top, 4);
+  EXPECT_EQ(g.TallestStacks().runnerUp, 0);
 
   SetPosition(g, -1, 1, {"..."});
-  g.runnerUp = 9;
   EXPECT_EQ(g.MaxHeight(), 0);
-  EXPECT_EQ(g.runnerUp, 9) << "an empty board keeps the earlier value";
+  EXPECT_EQ(g.TallestStacks().top, 0);
+  EXPECT_EQ(g.TallestStacks().runnerUp, 0) << "an empty board has no records";
 }
 
 TEST(AverageHeight, DividesByOneLessThanTheColumns) {

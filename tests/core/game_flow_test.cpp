@@ -7,15 +7,15 @@
 #include <random>
 
 #include "tests/core/board_fixture.h"
-#include "tests/support/recording_hooks.h"
+#include "tests/support/hook_call_log.h"
 
 namespace potoran {
 namespace {
 
-using testing::RecordingHooks;
+using testing::HookCallLog;
 
 struct Table {
-  RecordingHooks hooks;
+  HookCallLog hooks;
   ListRandom random{{0.9f}};  // never below 0.7: the seats stay as chosen
   Game game{&hooks, &random};
   Table(int sente, int gote, bool gap = true) {

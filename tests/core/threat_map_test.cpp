@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/core/board_fixture.h"
-#include "tests/support/recording_hooks.h"
+#include "tests/support/hook_call_log.h"
 
 namespace potoran {
 namespace {
@@ -173,7 +173,7 @@ TEST(ThreatScore, WeighsOwnMarksUpToTheFirstOpponentMark) {
 TEST(RebuildThreats, MatchesAColumnByColumnReplay) {
   // Play a game, take its last two boxes off, rebuild: the marks must equal
   // those of a fresh map built by the same replay of the remaining boxes.
-  testing::RecordingHooks hooks;
+  testing::HookCallLog hooks;
   Game g(&hooks);
   Fresh(g);
   for (int col : {0, 1, -1, 1, 2, 0, -2, 3, 2, -1, 1}) ASSERT_TRUE(g.PlayMove(col));

@@ -11,7 +11,7 @@
 #include "stats/results_file.h"
 #include "stats/stats_file.h"
 #include "tests/core/board_fixture.h"
-#include "tests/support/recording_hooks.h"
+#include "tests/support/hook_call_log.h"
 
 namespace potoran {
 namespace {
@@ -48,11 +48,11 @@ std::string Marked(const char* context, const char* source) { return std::string
 
 // The window's side of the texts: messages with their titles, the face's
 // caption and words, the status line and the move list.
-struct Window : testing::RecordingHooks {
+struct Window : testing::HookCallLog {
   std::vector<std::string> titles;
   std::string caption;
   void ShowMessage(const std::string& text, const std::string& title) override {
-    RecordingHooks::ShowMessage(text, title);
+    HookCallLog::ShowMessage(text, title);
     titles.push_back(title);
   }
   void SetFaceCaption(const std::string& text) override { caption = text; }

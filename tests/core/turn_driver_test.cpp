@@ -9,16 +9,16 @@
 #include <string>
 
 #include "tests/core/board_fixture.h"
-#include "tests/support/recording_hooks.h"
+#include "tests/support/hook_call_log.h"
 
 namespace potoran {
 namespace {
 
-using testing::RecordingHooks;
+using testing::HookCallLog;
 
 // Hooks whose PumpEvents runs what a test queued, as if the user had clicked
 // while a computer was choosing.
-class PumpingHooks : public RecordingHooks {
+class PumpingHooks : public HookCallLog {
  public:
   std::function<void()> duringPump;
   int pumps = 0;
@@ -399,6 +399,62 @@ TEST_F(TurnDriverTest, HumanWinAgainstTheComputerEndsThePass) {
   EXPECT_EQ(FakeComputer::calls, callsBefore);
   EXPECT_EQ(ui.Count("ShowPointers"), 0);
   EXPECT_FALSE(ui.reach[1] || ui.reach[2]);
+}
+
+// A chooser the game was wired with, as the program wires its own players;
+// like them it sets busy when it starts.
+struct WiredComputer {
+  static inline int calls = 0;
+  static int Choose(Game& g, int, int) {
+    ++calls;
+    g.busy = true;
+    return 1;
+  }
+};
+
+TEST_F(TurnDriverTest, TheWiredChooserAnswersUnlessTheClickBringsItsOwn) {
+  Start(kHuman, kMedium);
+  WiredComputer::calls = 0;
+  g.seatChooser = WiredComputer::Choose;
+  ClickPointer(g, PointerElement(0));
+  EXPECT_EQ(WiredComputer::calls, 1);
+  EXPECT_EQ(g.board.at(1, 0), 2);
+  EXPECT_EQ(FakeComputer::calls, 0);
+  Click(-1);
+  EXPECT_EQ(WiredComputer::calls, 1);
+  EXPECT_EQ(FakeComputer::calls, 1);
+  EXPECT_EQ(g.board.at(0, 1), 2);
+  EXPECT_EQ(g.moveNo, 5);
+}
+
+// A computer seat to move in a game wired with no chooser is a fault that
+// checked builds stop at; otherwise that seat makes no move and the pass
+// ends, so neither a click nor auto-play crashes or goes round for ever.
+using TurnDriverDeathTest = TurnDriverTest;
+
+TEST_F(TurnDriverDeathTest, AComputerSeatWithoutAChooserMakesNoMove) {
+  Start(kHuman, kWeak);
+  ASSERT_EQ(g.seatChooser, nullptr);
+  EXPECT_DEBUG_DEATH(ClickPointer(g, PointerElement(0)), "wired with no chooser");
+#ifdef NDEBUG
+  EXPECT_EQ(g.board.at(0, 0), 1);
+  EXPECT_EQ(g.moveNo, 2) << "the human's box stands and no answer follows";
+  EXPECT_TRUE(g.inPlay);
+  EXPECT_FALSE(g.busy);
+  EXPECT_FALSE(ui.busyCursor);
+#endif
+}
+
+TEST_F(TurnDriverDeathTest, AutoPlayWithoutAChooserEndsThePass) {
+  Start(kWeak, kStrong);
+  ASSERT_EQ(g.moveNo, 2);  // the opening box
+  EXPECT_DEBUG_DEATH(ClickPlayImage(g), "wired with no chooser");
+#ifdef NDEBUG
+  EXPECT_EQ(g.moveNo, 2);
+  EXPECT_TRUE(g.inPlay);
+  EXPECT_FALSE(g.busy);
+  EXPECT_FALSE(ui.busyCursor);
+#endif
 }
 
 }  // namespace

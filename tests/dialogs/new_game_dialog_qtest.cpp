@@ -3,6 +3,7 @@
 // cancelling and closing it write back.
 #include <QTest>
 
+#include "core/game.h"
 #include "dialogs/new_game_dialog.h"
 
 using namespace potoran;

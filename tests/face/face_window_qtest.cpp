@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "core/game.h"
 #include "core/random_source.h"
 #include "face/face_controller.h"
 #include "face/login_name.h"

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/turn_driver.h"
+#include "players/choosers.h"
 #include "tests/core/board_fixture.h"
 
 namespace potoran {
@@ -86,6 +87,7 @@ TEST_P(EdgeGames, ComputersPlayOnAtTheLimits) {
   std::mt19937 rng(static_cast<unsigned>(c.level * 31 + c.gap * 7 + static_cast<int>(c.target)));
   TwisterRandom random(rng());
   Game g(&hooks, &random);
+  UseComputerPlayers(g);
   g.StartUp();
   g.splitable = c.gap;
   g.randomFirst = false;
@@ -166,6 +168,7 @@ TEST(EdgeGames, AFullColumnIsNeverPlayedByAComputer) {
       EdgeHooks hooks;
       ListRandom random({0.1f, 0.5f, 0.9f, 0.3f});
       Game g(&hooks, &random);
+      UseComputerPlayers(g);
       g.StartUp();
       g.splitable = gap;
       g.randomFirst = false;

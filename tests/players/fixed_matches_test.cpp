@@ -10,8 +10,9 @@
 #include <cstdio>
 #include <string>
 
+#include "core/game.h"
+#include "core/memo_table.h"
 #include "players/computer_game.h"
-#include "search/memo_table.h"
 
 namespace potoran {
 namespace {

@@ -7,17 +7,16 @@
 #include <vector>
 
 #include "core/game.h"
+#include "players/choosers.h"
+#include "players/face_recorder.h"
 #include "tests/core/board_fixture.h"
 
 namespace potoran::testing {
 
-class RecordingHooks : public Hooks {
+// Besides the faces and the caption: the progress bar, the pauses for window
+// events, the messages, the pointers and the busy cursor.
+class ThinkingRecorder : public FaceRecorder {
  public:
-  void FaceCtrl(int id) override {
-    Hooks::FaceCtrl(id);
-    faces.push_back(id);
-  }
-  void SetFaceCaption(const std::string& text) override { caption = text; }
   void SetProgressWidth(int w) override { widths.push_back(w); }
   int GetProgressWidth() override { return widths.empty() ? 0 : widths.back(); }
   int FullProgressWidth() override { return 100; }
@@ -39,8 +38,6 @@ class RecordingHooks : public Hooks {
     return false;
   }
 
-  std::vector<int> faces;
-  std::string caption;
   std::vector<int> widths;
   int pumps = 0;
   std::function<void()> onPump;
@@ -52,7 +49,9 @@ class RecordingHooks : public Hooks {
 
 // A game on a drawn board, player 1 to move at move moveNo (odd).
 struct PlayerTable {
-  explicit PlayerTable(std::vector<float> randoms = {0.5f}) : random(std::move(randoms)), game(&hooks, &random) {}
+  explicit PlayerTable(std::vector<float> randoms = {0.5f}) : random(std::move(randoms)), game(&hooks, &random) {
+    UseComputerPlayers(game);
+  }
 
   void Set(int left, int right, const std::vector<std::string>& rows, int moveNo = 21, bool gap = false) {
     SetPosition(game, left, right, rows);
@@ -60,7 +59,7 @@ struct PlayerTable {
     game.splitable = gap;
   }
 
-  RecordingHooks hooks;
+  ThinkingRecorder hooks;
   ListRandom random;
   Game game;
 };

@@ -3,6 +3,7 @@
 // choice and check leaves the position as it was and answers inside the range.
 #include <gtest/gtest.h>
 
+#include "core/game.h"
 #include "players/advice.h"
 #include "players/choosers.h"
 #include "search/forced_win_search.h"

@@ -96,7 +96,6 @@ struct EvalTable {
   EvalTable() : game(&hooks) {}
   float Evaluate(int left, int right, int savedLeft, int savedRight, const std::vector<std::string>& rows, int i) {
     testing::SetPosition(game, left, right, rows);
-    game.runnerUp = 0;
     const Grid<std::uint8_t> copy = game.threatMap;
     const int h = game.StackHeight(i);
     game.board.Set(i, h, 1);

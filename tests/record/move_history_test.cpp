@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/record/recording_hooks.h"
+#include "core/game.h"
+#include "tests/record/window_state_recorder.h"
 
 namespace potoran {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 using testing::FakeHistoryList;
 using testing::kWonOnMove9;
 using testing::PlayMoves;
-using testing::RecordingHooks;
+using testing::WindowStateRecorder;
 
 class ReviewTest : public ::testing::Test {
  protected:
@@ -26,7 +27,7 @@ class ReviewTest : public ::testing::Test {
     list.nextEnabled = false;  // as the end of the game leaves it
   }
 
-  RecordingHooks hooks;
+  WindowStateRecorder hooks;
   Game game{&hooks};
   FakeHistoryList list{hooks};
   Board finalBoard;
@@ -125,7 +126,7 @@ class UndoTest : public ::testing::TestWithParam<UndoCase> {};
 TEST_P(UndoTest, TakesBackTheMovesOfItsSeats) {
   const UndoCase& u = GetParam();
   const std::vector<int> moves = {0, 1, -1, 2, 0};  // move 6 to be made next
-  RecordingHooks hooks;
+  WindowStateRecorder hooks;
   Game game(&hooks);
   PlayMoves(game, moves, u.sente, u.gote);
   ASSERT_TRUE(game.inPlay);
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Seats, UndoTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Undo, TwoHumansStepDownToMoveOneAndTheCommandIsDisabled) {
-  RecordingHooks hooks;
+  WindowStateRecorder hooks;
   Game game(&hooks);
   PlayMoves(game, {0, 1, 0});
   hooks.undoEnabled = true;
@@ -187,7 +188,7 @@ TEST(Undo, TwoHumansStepDownToMoveOneAndTheCommandIsDisabled) {
 }
 
 TEST(Undo, AgainstAComputerNeverGoesBelowMoveOne) {
-  RecordingHooks hooks;
+  WindowStateRecorder hooks;
   Game game(&hooks);
   PlayMoves(game, {0}, kHuman, kStrong);  // the computer would reply now
   EXPECT_EQ(UndoMoves(game), 1);
@@ -196,7 +197,7 @@ TEST(Undo, AgainstAComputerNeverGoesBelowMoveOne) {
 }
 
 TEST(Undo, ThreatMapFollowsTheBoard) {
-  RecordingHooks hooks;
+  WindowStateRecorder hooks;
   Game game(&hooks);
   // Player 1 has three in a row on the ground; player 2 blocks above.
   PlayMoves(game, {0, 0, 1, 1, 2, 2});

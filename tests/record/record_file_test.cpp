@@ -12,7 +12,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/record/recording_hooks.h"
+#include "tests/record/window_state_recorder.h"
 #include "tests/support/temp_files.h"
 
 namespace potoran {
@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::PlayMoves;
-using testing::RecordingHooks;
+using testing::WindowStateRecorder;
 
 using testing::ReadAll;
 using testing::WriteAll;
@@ -48,7 +48,7 @@ TEST(FormatRecord, AFinishedGameStopsBeforeTheWinningMove) {
 }
 
 TEST_F(RecordFileTest, SaveThenOpenGivesTheSamePosition) {
-  RecordingHooks savedHooks;
+  WindowStateRecorder savedHooks;
   Game saved(&savedHooks);
   PlayMoves(saved, {0, 2, -2, 1, 3, -1, 0}, kStrong, kHuman);
   const fs::path file = dir / "game.pto";
@@ -56,7 +56,7 @@ TEST_F(RecordFileTest, SaveThenOpenGivesTheSamePosition) {
   ASSERT_TRUE(SaveRecordFile(file.string(), saved, &message)) << message;
   EXPECT_EQ(ReadAll(file), FormatRecord(saved));
 
-  RecordingHooks hooks;
+  WindowStateRecorder hooks;
   Game opened(&hooks);
   PlayMoves(opened, {0, 0, 0}, kMedium, kWeak);  // a game in progress, other seats
   ASSERT_TRUE(OpenRecordFile(file.string(), opened, &message)) << message;
@@ -80,7 +80,7 @@ TEST_F(RecordFileTest, SaveThenOpenGivesTheSamePosition) {
 TEST_F(RecordFileTest, AComputerFirstSeatGetsNoOpeningBoxOnOpening) {
   const fs::path file = dir / "first.pto";
   WriteAll(file, "3,0,\"3\"\r\n0\r\n1\r\n");
-  RecordingHooks hooks;
+  WindowStateRecorder hooks;
   Game game(&hooks);
   game.sente = kStrong;
   std::string message;
@@ -95,7 +95,7 @@ TEST_F(RecordFileTest, AComputerFirstSeatGetsNoOpeningBoxOnOpening) {
 TEST_F(RecordFileTest, AnEmptyRecordGivesAnEmptyBoardAtMoveOne) {
   const fs::path file = dir / "empty.pto";
   WriteAll(file, "0,3,\"1\"\r\n");
-  RecordingHooks hooks;
+  WindowStateRecorder hooks;
   Game game(&hooks);
   PlayMoves(game, {0, 1});
   std::string message;
@@ -109,7 +109,7 @@ TEST_F(RecordFileTest, AnEmptyRecordGivesAnEmptyBoardAtMoveOne) {
 TEST_F(RecordFileTest, ARecordEndingInAWinEndsTheGameDuringTheReplay) {
   const fs::path file = dir / "won.pto";
   WriteAll(file, "0,3,\"10\"\r\n0\r\n1\r\n0\r\n1\r\n2\r\n2\r\n0\r\n1\r\n0\r\n");
-  RecordingHooks hooks;
+  WindowStateRecorder hooks;
   Game game(&hooks);
   std::string message;
   ASSERT_TRUE(OpenRecordFile(file.string(), game, &message)) << message;
@@ -159,7 +159,7 @@ TEST_P(BadRecordTest, IsRefusedAndLeavesTheGameAsItWas) {
   const fs::path file = dir / "bad.pto";
   WriteAll(file, bad.text);
 
-  RecordingHooks hooks;
+  WindowStateRecorder hooks;
   Game game(&hooks);
   PlayMoves(game, {0, 1, -1, 2}, kHuman, kMedium);
   game.results.winNum2 = 4;
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordFileTest, AFileThatCannotBeReadIsReportedAndChangesNothing) {
-  RecordingHooks hooks;
+  WindowStateRecorder hooks;
   Game game(&hooks);
   PlayMoves(game, {0, 1});
   const int calls = hooks.calls;
@@ -319,7 +319,7 @@ TEST_F(RecordFileTest, FoldersFifosDevicesAndLinkLoopsAreRefusedAtOnceInJapanese
                         Case{"/dev/null", "を開けません（通常のファイルではありません）"},
                         Case{dir.string(), "を開けません（フォルダーです）"},
                         Case{loop.string(), "を開けません（シンボリックリンクが循環しています）"}}) {
-    RecordingHooks hooks;
+    WindowStateRecorder hooks;
     Game game(&hooks);
     PlayMoves(game, {0, 1});
     std::string message;

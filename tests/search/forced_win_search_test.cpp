@@ -2,8 +2,8 @@
 // The consecutive-threat search and its memo on small drawn positions.
 #include <gtest/gtest.h>
 
+#include "core/memo_table.h"
 #include "search/forced_win_search.h"
-#include "search/memo_table.h"
 #include "search/threat_probes.h"
 #include "tests/core/board_fixture.h"
 

@@ -8,12 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/game.h"
 #include "core/hooks.h"
 #include "record/move_history.h"
 
 namespace potoran::testing {
 
-class RecordingHooks : public Hooks {
+class WindowStateRecorder : public Hooks {
  public:
   std::vector<std::string> history;
   std::map<std::pair<int, int>, int> picture;  // (col, h) -> player drawn there
@@ -58,7 +59,7 @@ class RecordingHooks : public Hooks {
 // The list box and its four buttons, over the hooks' list.
 class FakeHistoryList : public HistoryControls {
  public:
-  explicit FakeHistoryList(const RecordingHooks& hooks) : hooks_(hooks) {}
+  explicit FakeHistoryList(const WindowStateRecorder& hooks) : hooks_(hooks) {}
   int selected = -1;
   bool backEnabled = true;
   bool nextEnabled = true;
@@ -69,7 +70,7 @@ class FakeHistoryList : public HistoryControls {
   void SetNextEnabled(bool on) override { nextEnabled = on; }
 
  private:
-  const RecordingHooks& hooks_;
+  const WindowStateRecorder& hooks_;
 };
 
 // Two human seats, no opening box, then the moves.

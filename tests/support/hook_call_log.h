@@ -10,7 +10,7 @@
 
 namespace potoran::testing {
 
-class RecordingHooks : public Hooks {
+class HookCallLog : public Hooks {
  public:
   std::vector<std::string> calls;
   std::vector<std::string> messages;
@@ -25,7 +25,7 @@ class RecordingHooks : public Hooks {
   bool undoEnabled = false;
   bool historyEnabled = false;
 
-  RecordingHooks() { pointers.insert(0); }
+  HookCallLog() { pointers.insert(0); }
 
   void CreatePointer(int col) override {
     pointers.insert(col);
