@@ -673,6 +673,42 @@
         <source>顔の窓を出す</source>
         <translation>Show the face window</translation>
     </message>
+    <message>
+        <source>勝ちの並びを示す</source>
+        <translation>Mark the winning four</translation>
+    </message>
+    <message>
+        <source>落下を見せる</source>
+        <translation>Show the fall</translation>
+    </message>
+    <message>
+        <source>対局の速さ</source>
+        <translation>Game speed</translation>
+    </message>
+    <message>
+        <source>速い</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>普通</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>ゆっくり</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>先手の勝ち</source>
+        <translation>1st wins</translation>
+    </message>
+    <message>
+        <source>後手の勝ち</source>
+        <translation>2nd wins</translation>
+    </message>
+    <message>
+        <source>引き分け</source>
+        <translation>Draw</translation>
+    </message>
 </context>
 <context>
     <name>potoran::ui::NewGameDialog</name>

@@ -2,7 +2,10 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QActionGroup>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QEventLoop>
 #include <QMenuBar>
 #include <QResizeEvent>
@@ -26,6 +29,19 @@ namespace {
 
 const QColor kDarkTeal(0, 64, 64);
 
+// How often a wait between two computers' moves looks whether it was ended.
+constexpr int kPaceWatchMs = 15;
+
+// A steady clock in milliseconds.
+qint64 SteadyMilliseconds() {
+  static QElapsedTimer clock = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+  }();
+  return clock.elapsed();
+}
+
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The move number as the three labels at the top read together.
@@ -40,7 +56,7 @@ T* Named(T* w, const char* name, const TwipRect& r) {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), game_(this) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), game_(this), clock_(SteadyMilliseconds) {
   setObjectName(QStringLiteral("form1"));
   setWindowTitle(tr("ぽとらん"));
   setWindowIcon(WindowIcon());
@@ -95,8 +111,12 @@ void MainWindow::BuildControls() {
   sen_->hide();
   go_ = topLabel("go", tr("後手番"), {4800, 480, 1215, 495}, QColor(255, 255, 0));
   go_->hide();
+  // After the end of a game the turn label's place tells who won.
+  result_ = topLabel("Lbl_result", QString(), {4800, 480, 3000, 495}, QColor(128, 255, 255));
+  result_->hide();
 
   board_ = new BoardView(game_, client_);
+  board_->SetClock(clock_);
   connect(board_, &BoardView::pointerClicked, this, &MainWindow::OnPointerClick);
 
   const QFont reach = GothicFont(12, true);
@@ -110,8 +130,8 @@ void MainWindow::BuildControls() {
     connect(l, &ImageControl::clicked, this, [this, player] { OnReachClick(player); });
     return l;
   };
-  sRea_ = reachLabel("s_rea", tr("先手　リーチ"), {1320, 6240, 1455, 375}, QColor(255, 255, 255), 1);
-  gRea_ = reachLabel("g_rea", tr("後手　リーチ"), {1320, 6720, 1455, 375}, QColor(255, 255, 192), 2);
+  sRea_ = reachLabel("s_rea", tr("先手　リーチ"), kFirstReachPlace, QColor(255, 255, 255), 1);
+  gRea_ = reachLabel("g_rea", tr("後手　リーチ"), kSecondReachPlace, QColor(255, 255, 192), 2);
 
   auto* retry = retry_ = Named(new QPushButton(QStringLiteral("Retry!"), client_), "retry", {2760, 6120, 1335, 495});
   retry->setAutoDefault(true);  // Enter presses it, as Space does
@@ -128,9 +148,9 @@ void MainWindow::BuildControls() {
     i->hide();
     return i;
   };
-  imgPly_ = picture("img_ply", PlayPicture(), {2760, 6240, 360, 330}, tr("コンピュータ同士の対局を進める"));
+  imgPly_ = picture("img_ply", PlayPicture(), kAutoPlayImagePlace, tr("コンピュータ同士の対局を進める"));
   connect(imgPly_, &ImageControl::clicked, this, &MainWindow::OnPlayClick);
-  auto* stop = imgStop_ = picture("img_stop", StopPicture(), {2760, 6240, 360, 330}, tr("コンピュータ同士の対局を止める"));
+  auto* stop = imgStop_ = picture("img_stop", StopPicture(), kAutoPlayImagePlace, tr("コンピュータ同士の対局を止める"));
   stop->setCursor(Qt::ArrowCursor);
   connect(stop, &ImageControl::clicked, this, &MainWindow::OnStopClick);
   imgFace_ = picture("Img_face", SmallFacePicture(), {240, 5880, 480, 480}, tr("顔の窓を出す"));
@@ -195,6 +215,31 @@ void MainWindow::BuildMenus() {
   QAction* his = mnuHis_ = item(view, "MnuHis", tr("棋譜"), &MainWindow::OnHistoryToggleClick);
   his->setCheckable(true);
   his->setChecked(true);
+
+  // Beside the design: how moves and the end of a game are shown.
+  view->addSeparator();
+  mnuWinLine_ = item(view, "MnuWinLine", tr("勝ちの並びを示す"), &MainWindow::OnWinLineClick);
+  mnuWinLine_->setCheckable(true);
+  mnuWinLine_->setChecked(board_->winningMarksShown());
+  mnuFall_ = item(view, "MnuFall", tr("落下を見せる"), &MainWindow::OnFallClick);
+  mnuFall_->setCheckable(true);
+  mnuFall_->setChecked(board_->fallShown());
+  QMenu* pace = view->addMenu(tr("対局の速さ"));
+  pace->setObjectName(QStringLiteral("MnuPace"));
+  pace->menuAction()->setObjectName(QStringLiteral("MnuPace"));
+  auto* paces = new QActionGroup(pace);
+  auto paceItem = [&](const char* name, const QString& caption, Pace value) {
+    QAction* a = pace->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setCheckable(true);
+    a->setChecked(value == pace_);
+    a->setActionGroup(paces);
+    connect(a, &QAction::triggered, this, [this, value] { SetPace(value); });
+    paceItems_[static_cast<int>(value)] = a;
+  };
+  paceItem("MnuPaceFast", tr("速い"), Pace::kFast);
+  paceItem("MnuPaceNormal", tr("普通"), Pace::kNormal);
+  paceItem("MnuPaceSlow", tr("ゆっくり"), Pace::kSlow);
 
   QMenu* help = submenu("help", tr("ヘルプ  "));
   item(help, "rule", tr("ルール"), &MainWindow::OnRuleClick, QKeySequence(Qt::Key_F1));
@@ -345,6 +390,8 @@ void MainWindow::closeEvent(QCloseEvent* e) {
   e->accept();
   if (closing_) return;
   closing_ = true;
+  // A box still falling lands at once: the picture is whole.
+  board_->FinishFall();
   Run(Command::WriteStatistics);
   Run(Command::CloseConditionsDialog);
   Run(Command::CloseFaceWindow);
@@ -361,16 +408,57 @@ void MainWindow::ShowPlayImage() { ShowAtOnce(imgPly_, true); }
 
 void MainWindow::ShowReachSetting() { checkR_->setChecked(game_.showReach); }
 
+void MainWindow::MovesToSee(const std::function<void()>& pass) {
+  // The boxes a click's pass places are seen falling (the setting allows);
+  // a pass may start inside another one's pause.
+  ++seenPasses_;
+  board_->SetMovesFall(true);
+  Guarded(pass);
+  if (--seenPasses_ == 0) board_->SetMovesFall(false);
+}
+
 void MainWindow::OnPointerClick(int element) {
-  Guarded([&] { ClickPointer(game_, element); });
+  MovesToSee([&] { ClickPointer(game_, element); });
 }
 
 void MainWindow::OnReachClick(int player) {
-  Guarded([&] { ClickReachLabel(game_, player); });
+  MovesToSee([&] { ClickReachLabel(game_, player); });
 }
 
 void MainWindow::OnPlayClick() {
-  Guarded([&] { ClickPlayImage(game_); });
+  MovesToSee([&] { ClickPlayImage(game_); });
+}
+
+void MainWindow::OnWinLineClick() { board_->SetWinningMarksShown(mnuWinLine_->isChecked()); }
+
+void MainWindow::OnFallClick() { board_->SetFallShown(mnuFall_->isChecked()); }
+
+void MainWindow::SetPace(Pace pace) {
+  pace_ = pace;
+  if (QAction* a = paceItems_[static_cast<int>(pace)]) a->setChecked(true);
+}
+
+void MainWindow::SetClock(std::function<qint64()> clock) {
+  clock_ = std::move(clock);
+  board_->SetClock(clock_);
+}
+
+void MainWindow::WaitForPace() {
+  const qint64 wait = PaceWait(pace_, board_->lastLanding(), clock_());
+  if (wait <= 0) return;
+  // The window answers meanwhile; the stop image, a new game, undo and
+  // closing end the wait at once (they clear autoPlay or busy).
+  QEventLoop loop;
+  QTimer done;
+  done.setSingleShot(true);
+  connect(&done, &QTimer::timeout, &loop, &QEventLoop::quit);
+  QTimer watch;
+  connect(&watch, &QTimer::timeout, &loop, [this, &loop] {
+    if (closing_ || !game_.autoPlay || !game_.busy) loop.quit();
+  });
+  done.start(static_cast<int>(wait));
+  watch.start(kPaceWatchMs);
+  loop.exec();
 }
 
 void MainWindow::OnStopClick() { ClickStopImage(game_); }
@@ -396,6 +484,23 @@ void MainWindow::OnTsumiClick() {
 
 // ---- Hooks ----
 
+void MainWindow::ShowGameOver(int winner) {
+  // The side that won, in its boxes' colour, or that nobody did.
+  if (winner == 1) {
+    result_->setText(tr("先手の勝ち"));
+    Colour(result_, kDarkTeal, kFirstBoxColour);
+  } else if (winner == 2) {
+    result_->setText(tr("後手の勝ち"));
+    Colour(result_, kDarkTeal, kSecondBoxColour);
+  } else {
+    result_->setText(tr("引き分け"));
+    Colour(result_, kDarkTeal, QColor(128, 255, 255));
+  }
+  ShowAtOnce(sen_, false);
+  ShowAtOnce(go_, false);
+  ShowAtOnce(result_, true);
+}
+
 void MainWindow::SetMoveNumber(int n) {
   QLabel* te = te_;
   te->setText(QString::number(n));
@@ -405,6 +510,7 @@ void MainWindow::SetMoveNumber(int n) {
 }
 
 void MainWindow::SetTurnLabel(int player) {
+  ShowAtOnce(result_, false);
   ShowAtOnce(sen_, player == 1);
   ShowAtOnce(go_, player == 2);
   // The side to move changed: the keyboard focus shows only on a human's turn.
@@ -435,6 +541,8 @@ void MainWindow::SetUndoEnabled(bool on) { wait_->setEnabled(on); }
 void MainWindow::SetBusyCursor(bool on) { SetBusyPointer(this, on); }
 
 void MainWindow::ShowMessage(const std::string& text, const std::string& title) {
+  // The box that ended the game lands before the message covers the board.
+  board_->WaitForLanding();
   ShowMessageBox(this, Q(text), title.empty() ? windowTitle() : Q(title));
 }
 

@@ -21,6 +21,7 @@
 #include "core/hooks.h"
 #include "ui/board_view.h"
 #include "ui/commands.h"
+#include "ui/game_pace.h"
 #include "ui/platform/file_dialogs.h"
 #include "ui/platform/image_control.h"
 
@@ -92,6 +93,17 @@ class MainWindow : public QMainWindow, public Hooks {
   // The layout pass (also run by every resize).
   void LayoutPass();
 
+  // ---- Beside the design: the settings of the 表示 menu ----
+  // The pace of a game of two computers (対局の速さ).
+  void SetPace(Pace pace);
+  Pace pace() const { return pace_; }
+  // The steady clock (milliseconds) that times the pace; tests give their own.
+  void SetClock(std::function<qint64()> clock);
+  // The turn label's place after a game's end: who won, or that nobody did
+  // (winner 0); the next SetTurnLabel gives the designed labels back.
+  void ShowGameOver(int winner);
+  QLabel* resultLabel() const { return result_; }
+
   // Whether the closing sequence has run.
   bool closing() const { return closing_; }
 
@@ -155,6 +167,8 @@ class MainWindow : public QMainWindow, public Hooks {
   void OnVersionClick() { Run(Command::Version); }
   void OnGetItClick() { Run(Command::Download); }
   void OnHideBtnClick() { Run(Command::Decoy); }
+  void OnWinLineClick();
+  void OnFallClick();
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -169,6 +183,10 @@ class MainWindow : public QMainWindow, public Hooks {
   // Runs work that may let events run (the turn driver, advice) inside the
   // guard.
   void Guarded(const std::function<void()>& work) { guard_->Run(work); }
+  // A click's pass, whose boxes are seen falling.
+  void MovesToSee(const std::function<void()>& pass);
+  // Between two computers' moves: waits out the pace, letting events run.
+  void WaitForPace();
 
   Game game_;
   Hooks defaultFace_;
@@ -196,6 +214,13 @@ class MainWindow : public QMainWindow, public Hooks {
   QAction* wait_ = nullptr;     // " 待った  "
   QAction* mnuFace_ = nullptr;  // "顔"
   QAction* mnuHis_ = nullptr;   // "棋譜"
+  QLabel* result_ = nullptr;    // who won, after the end
+  QAction* mnuWinLine_ = nullptr;  // "勝ちの並びを示す"
+  QAction* mnuFall_ = nullptr;     // "落下を見せる"
+  std::array<QAction*, 3> paceItems_ = {};  // "速い", "普通", "ゆっくり"
+  Pace pace_ = Pace::kNormal;
+  std::function<qint64()> clock_;
+  int seenPasses_ = 0;
   FileDialogs files_;
   bool closing_ = false;
 };

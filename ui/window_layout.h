@@ -7,6 +7,13 @@
 
 namespace potoran::ui {
 
+// Designed places the pass keeps across (it moves them up and down only).
+// The reach labels stand at the left; the auto-play images right of them,
+// with room between, so that neither touches the other.
+inline constexpr TwipRect kFirstReachPlace{1320, 6240, 1455, 375};
+inline constexpr TwipRect kSecondReachPlace{1320, 6720, 1455, 375};
+inline constexpr TwipRect kAutoPlayImagePlace{2805, 6240, 360, 330};
+
 // What the pass reads, in twips.
 struct LayoutInput {
   double outerWidth = 0, outerHeight = 0;

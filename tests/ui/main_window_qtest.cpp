@@ -272,6 +272,9 @@ class MainWindowTest : public QObject {
         {"MnuRecord", "対戦表", {}, false, false, true},
         {"MnuFace", "顔", {}, true, true, true},
         {"MnuHis", "棋譜", {}, true, true, true},
+        {"MnuWinLine", "勝ちの並びを示す", {}, true, true, true},
+        {"MnuFall", "落下を見せる", {}, true, false, true},  // the tests see moves at once
+        {"MnuPace", "対局の速さ", {}, false, false, true},
         {"help", "ヘルプ  ", {}, false, false, true},
         {"rule", "ルール", QKeySequence(Qt::Key_F1), false, false, true},
         {"ver", "バージョン情報", {}, false, false, true},
@@ -291,7 +294,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(bar, (QStringList{"file+", "set+", "MnuAdvise", "MnuTsumi", "wait", "MnuView+", "help+"}));
     QStringList view;
     for (QAction* a : w.menu("MnuView")->actions()) view << a->objectName();
-    QCOMPARE(view, (QStringList{"MnuSizeChabge", "MnuRecord", "MnuFace", "MnuHis"}));
+    // The designed items, then beside them how moves and the end are shown.
+    QCOMPARE(view, (QStringList{"MnuSizeChabge", "MnuRecord", "MnuFace", "MnuHis", "", "MnuWinLine", "MnuFall",
+                                "MnuPace"}));
+    QStringList pace;
+    for (QAction* a : w.menu("MnuPace")->actions()) pace << a->objectName() + (a->isChecked() ? "*" : "");
+    QCOMPARE(pace, (QStringList{"MnuPaceFast*", "MnuPaceNormal", "MnuPaceSlow"}));  // the tests' pace
   }
 
   void newGameWaitsForTheOpenConditionsDialog() {

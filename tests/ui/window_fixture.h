@@ -41,8 +41,14 @@ inline app::Parts StatisticsParts(const QString& path) {
 // the hooks.
 class WiredWindow : public ui::MainWindow {
  public:
+  // The window tests of the designed game see every move at once and a game
+  // of two computers at its full speed: no box falls and nothing waits
+  // (the tests of those additions switch them on).
   explicit WiredWindow(const app::Parts& parts = app::Parts::None())
-      : windows_(app::GameWindows::Wire(*this, parts)) {}
+      : windows_(app::GameWindows::Wire(*this, parts)) {
+    if (menuItem("MnuFall")->isChecked()) menuItem("MnuFall")->trigger();
+    SetPace(ui::Pace::kFast);
+  }
   app::GameWindows& windows() { return windows_; }
   ui::HistoryPanel& history() { return windows_.history(); }
   QListWidget* historyList() { return windows_.history().list(); }
