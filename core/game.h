@@ -156,6 +156,10 @@ class Game {
   int SideToMove() const { return moveNo % 2 == 1 ? 1 : 2; }
   // The winner of a finished game (0 while in play or when nobody won).
   int Winner() const { return winner_; }
+  // The number of the move that ended a finished game, by four in a row or as
+  // move 200; 0 while in play, and when the game ended because no column took
+  // a box any more (moveNo is then already the next move's number).
+  int FinalMove() const { return finalMove_; }
   // The move-list line of move n in column col.
   static std::string MoveListEntry(int n, int col);
   std::string StatusText() const;
@@ -182,6 +186,7 @@ class Game {
   Hooks* hooks_;
   RandomSource* random_;
   int winner_ = 0;
+  int finalMove_ = 0;
 };
 
 }  // namespace potoran

@@ -60,6 +60,7 @@ void Game::StartGame(StartOptions options) {
   board.Clear();
   ClearThreatMap();
   winner_ = 0;
+  finalMove_ = 0;
   if (options.exchangeSeats && randomFirst && random().Next() < 0.7f) std::swap(sente, gote);
   ui.SetUndoEnabled(false);
   ui.ClearView();
@@ -109,6 +110,7 @@ void Game::PlaceBox(int p, int col) {
     autoPlay = false;
     ui.SetAutoPlayImages(false, false);
     winner_ = p;
+    finalMove_ = moveNo;
     EndGame();
     const Results before = results;
     if (p == 1) RecordResult(sente, gote);
@@ -125,6 +127,7 @@ void Game::PlaceBox(int p, int col) {
     ui.HidePointers();
     autoPlay = false;
     ui.SetAutoPlayImages(false, false);
+    finalMove_ = moveNo;
     EndGame(false);
     ui.ShowMessage(Translate("Game", "200手に達しました。引き分けです。"));
     return;
