@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/translation.h"
 #include "core/turn_driver.h"
+#include "core/winning_line.h"
 #include "search/memo_table.h"
 
 namespace potoran {
@@ -64,6 +65,7 @@ void Game::StartGame(StartOptions options) {
   if (options.exchangeSeats && randomFirst && random().Next() < 0.7f) std::swap(sente, gote);
   ui.SetUndoEnabled(false);
   ui.ClearView();
+  ui.ClearWinningLine();
   ui.SetTurnLabel(1);
   pickedCol = 0;
   inPlay = true;
@@ -106,6 +108,7 @@ void Game::PlaceBox(int p, int col) {
   ui.RefreshView();
 
   if (MakesFour(col, h)) {
+    ui.ShowWinningLine(FindWinningCells(board, col, h, p));
     ui.HidePointers();
     autoPlay = false;
     ui.SetAutoPlayImages(false, false);
@@ -119,6 +122,8 @@ void Game::PlaceBox(int p, int col) {
     // keeps this result.
     if (!(results == before)) ui.ResultsChanged();
     ui.ShowMessage(p == 1 ? Translate("Game", "先手の勝利!") : Translate("Game", "後手の勝利!"));
+    // The message lets events run; a game started meanwhile is not over.
+    if (!inPlay) ui.SetGameOver(p);
     return;
   }
   if (moveNo >= kMaxMoves) {
@@ -130,6 +135,7 @@ void Game::PlaceBox(int p, int col) {
     finalMove_ = moveNo;
     EndGame(false);
     ui.ShowMessage(Translate("Game", "200手に達しました。引き分けです。"));
+    if (!inPlay) ui.SetGameOver(0);
     return;
   }
   ++moveNo;

@@ -6,6 +6,8 @@
 // runs headless in tests and in potoran-cli.
 #include <string>
 
+#include "core/winning_line.h"
+
 namespace potoran {
 
 // Expression ids of FaceCtrl.
@@ -39,6 +41,13 @@ class Hooks {
   virtual void SetPointerVisible(int /*col*/, bool /*on*/) {}
   virtual void ShowPointers() {}
   virtual void HidePointers() {}
+  // The cells of the four in a row that won the game, shown once the winning
+  // box is drawn and before the game-end message; again when the review of the
+  // move list comes back to the winning move. Cleared whenever the board
+  // changes under them: a new game or a retry, an opened record, undo, and a
+  // review step away from the winning move.
+  virtual void ShowWinningLine(const WinningCells& /*cells*/) {}
+  virtual void ClearWinningLine() {}
 
   // Main window.
   virtual void SetMoveNumber(int /*n*/) {}
@@ -51,6 +60,10 @@ class Hooks {
   virtual void SetUndoEnabled(bool /*on*/) {}
   virtual void SetBusyCursor(bool /*on*/) {}
   virtual void ShowMessage(const std::string& /*text*/, const std::string& /*title*/ = {}) {}
+  // The game is over, after everything its end shows (the message included):
+  // winner 1 or 2, or 0 when it ended without one (move 200, or no column
+  // takes a box any more). The next game's SetTurnLabel follows as ever.
+  virtual void SetGameOver(int /*winner*/) {}
   // A game's end changed the results: the window saves them at once.
   virtual void ResultsChanged() {}
   virtual void PumpEvents() {}

@@ -35,6 +35,7 @@ void PlaceComputerColumn(Game& game, int p, int col) {
     ui.SetAutoPlayImages(false, false);
     game.EndGame(false);
     ui.ShowMessage(Translate("Game", "打てる列がありません。引き分けです。"));
+    if (!game.inPlay) ui.SetGameOver(0);
     return;
   }
   game.PlayMove(col);

@@ -222,6 +222,9 @@ TEST_F(TurnDriverTest, NoPlayableColumnEndsTheGameWithoutWinner) {
   EXPECT_EQ(g.results, Results{});
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0], "打てる列がありません。引き分けです。");
+  ASSERT_FALSE(ui.calls.empty());
+  EXPECT_EQ(ui.calls.back(), "SetGameOver 0") << "the game is over once its message is read";
+  EXPECT_EQ(ui.Count("SetGameOver"), 1);
 }
 
 TEST(NearestPlayable, TiesGoLeftAndTheRangeBounds) {
