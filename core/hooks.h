@@ -67,6 +67,15 @@ class Hooks {
   // A game's end changed the results: the window saves them at once.
   virtual void ResultsChanged() {}
   virtual void PumpEvents() {}
+  // Pauses of the turn driver, for a window that shows a box falling or
+  // slows a game of two computers down. AwaitLanding comes after a box is
+  // placed and before the next computer seat starts choosing, so that the box
+  // lands before the reply; PauseBetweenComputerMoves comes after it, in
+  // auto-play, between two computer moves. A window may let events run in
+  // either, and so any command: busy is set meanwhile, as while a computer
+  // chooses, and the driver places nothing more when the game has changed.
+  virtual void AwaitLanding() {}
+  virtual void PauseBetweenComputerMoves() {}
   virtual void SetHistoryEnabled(bool /*on*/) {}
   virtual void ShowHistoryFrame() {}
 

@@ -53,6 +53,8 @@ class RecordingHooks : public Hooks {
     Log("ClearWinningLine");
   }
   void SetGameOver(int winner) override { Log("SetGameOver " + std::to_string(winner)); }
+  void AwaitLanding() override { Log("AwaitLanding"); }
+  void PauseBetweenComputerMoves() override { Log("PauseBetweenComputerMoves"); }
   void SetTurnLabel(int p) override {
     turnLabel = p;
     Log("SetTurnLabel " + std::to_string(p));
