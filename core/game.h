@@ -56,6 +56,11 @@ struct Bounds {
   int right;
 };
 
+// How a move reaches the board: played in the game, or replayed from a record.
+// The end of a replayed game shows the finished game (its winning line, the
+// review) but no message, and counts no result.
+enum class MoveSource { kPlay, kReplay };
+
 struct StartOptions {
   bool openingBox = true;     // a computer first seat drops its box in column 0
   bool exchangeSeats = true;  // with randomFirst, exchange the seats at random
@@ -136,7 +141,7 @@ class Game {
   // cursors, the defaults. The window runs the new-game command after it.
   void StartUp();
   void StartGame(StartOptions options = {});
-  void PlaceBox(int p, int col);
+  void PlaceBox(int p, int col, MoveSource source = MoveSource::kPlay);
   // Ends the game; with hasWinner false (the move record is full) no face
   // reacts and no result is tallied by the caller.
   void EndGame(bool hasWinner = true);
@@ -150,7 +155,7 @@ class Game {
   // "Placing a column" for the side to move: WidenBounds, moveCols, PlaceBox.
   // Refuses (returns false, changes nothing) a column that IsPlayable rejects
   // or a move when no game is in play.
-  bool PlayMove(int col);
+  bool PlayMove(int col, MoveSource source = MoveSource::kPlay);
 
   // Player to move by the move number: 1 when odd, 2 when even.
   int SideToMove() const { return moveNo % 2 == 1 ? 1 : 2; }
