@@ -48,7 +48,7 @@ TEST_P(WinningLineTable, NamesEveryCellOfEveryLineOnce) {
   const int n = static_cast<int>(c.rows.size());
   for (int r = 0; r < n; ++r)
     for (int i = 0; i < static_cast<int>(c.rows[r].size()); ++i)
-      board.Set(c.left + i, c.bottom + n - 1 - r, static_cast<Cell>(c.rows[r][i] - '0'));
+      board.Set(c.left + i, c.bottom + n - 1 - r, static_cast<Cell>(c.rows[r][i] == '.' ? 0 : c.rows[r][i] - '0'));
   ASSERT_EQ(board.at(c.col, c.h), c.p) << "the winning box is on the board";
 
   const WinningCells found = FindWinningCells(board, c.col, c.h, c.p);
