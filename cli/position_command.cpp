@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "cli/position_setup.h"
 #include "core/game.h"
+#include "core/winning_line.h"
 
 namespace potoran::cli {
 
@@ -39,6 +40,14 @@ nlohmann::ordered_json PositionJson(Game& game) {
   const int reach1 = game.CountReach(1);
   const int reach2 = game.CountReach(2);
   out["reach"] = {reach1, reach2};
+  // A finished game says so, with the cells of its winning line (none when it
+  // ended without a winner). A game in play prints exactly the members above.
+  if (!game.inPlay) {
+    out["finished"] = true;
+    nlohmann::ordered_json cells = nlohmann::ordered_json::array();
+    for (const BoardCell& cell : FinalWinningCells(game)) cells.push_back({cell.col, cell.h});
+    out["winningCells"] = cells;
+  }
   return out;
 }
 

@@ -45,7 +45,7 @@ void ReplayMoves(Game& game, const std::vector<int>& columns) {
     if (col < game.leftCol || col > game.rightCol)
       throw UsageError{where + "column " + std::to_string(col) + " is outside the playable range " +
                        std::to_string(game.leftCol) + ".." + std::to_string(game.rightCol)};
-    if (!game.PlayMove(col))
+    if (!game.PlayMove(col, MoveSource::kReplay))
       throw UsageError{where + "column " + std::to_string(col) + " would reach beyond the board's storage"};
   }
 }

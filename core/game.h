@@ -57,6 +57,11 @@ struct Bounds {
 // (TrialWiden). They differ in one position only, see WidenedBounds.
 enum class Widening { kRealMove, kTrialBox };
 
+// How a move reaches the board: played in the game, or replayed from a record.
+// The end of a replayed game shows the finished game (its winning line, the
+// review) but no message, and counts no result.
+enum class MoveSource { kPlay, kReplay };
+
 struct StartOptions {
   bool openingBox = true;     // a computer first seat drops its box in column 0
   bool exchangeSeats = true;  // with randomFirst, exchange the seats at random
@@ -138,7 +143,7 @@ class Game {
   // cursors, the defaults. The window runs the new-game command after it.
   void StartUp();
   void StartGame(StartOptions options = {});
-  void PlaceBox(int p, int col);
+  void PlaceBox(int p, int col, MoveSource source = MoveSource::kPlay);
   // Ends the game; with hasWinner false (the move record is full) no face
   // reacts and no result is tallied by the caller.
   void EndGame(bool hasWinner = true);
@@ -152,12 +157,16 @@ class Game {
   // "Placing a column" for the side to move: WidenBounds, moveCols, PlaceBox.
   // Refuses (returns false, changes nothing) a column that IsPlayable rejects
   // or a move when no game is in play.
-  bool PlayMove(int col);
+  bool PlayMove(int col, MoveSource source = MoveSource::kPlay);
 
   // Player to move by the move number: 1 when odd, 2 when even.
   int SideToMove() const { return moveNo % 2 == 1 ? 1 : 2; }
   // The winner of a finished game (0 while in play or when nobody won).
   int Winner() const { return winner_; }
+  // The number of the move that ended a finished game, by four in a row or as
+  // move 200; 0 while in play, and when the game ended because no column took
+  // a box any more (moveNo is then already the next move's number).
+  int FinalMove() const { return finalMove_; }
   // The move-list line of move n in column col.
   static std::string MoveListEntry(int n, int col);
   std::string StatusText() const;
@@ -187,6 +196,7 @@ class Game {
   Hooks* hooks_;
   RandomSource* random_;
   int winner_ = 0;
+  int finalMove_ = 0;
 };
 
 }  // namespace potoran

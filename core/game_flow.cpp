@@ -9,6 +9,7 @@
 #include "core/memo_table.h"
 #include "core/translation.h"
 #include "core/turn_driver.h"
+#include "core/winning_line.h"
 
 namespace potoran {
 
@@ -60,9 +61,11 @@ void Game::StartGame(StartOptions options) {
   board.Clear();
   ClearThreatMap();
   winner_ = 0;
+  finalMove_ = 0;
   if (options.exchangeSeats && randomFirst && random().Next() < 0.7f) std::swap(sente, gote);
   ui.SetUndoEnabled(false);
   ui.ClearView();
+  ui.ClearWinningLine();
   ui.SetTurnLabel(1);
   pickedCol = 0;
   inPlay = true;
@@ -90,7 +93,7 @@ void Game::StartGame(StartOptions options) {
   ui.SetHistoryEnabled(false);
 }
 
-void Game::PlaceBox(int p, int col) {
+void Game::PlaceBox(int p, int col, MoveSource source) {
   Hooks& ui = hooks();
   ui.AddHistoryEntry(MoveListEntry(moveNo, col));
   const int h = StackHeight(col);
@@ -105,18 +108,26 @@ void Game::PlaceBox(int p, int col) {
   ui.RefreshView();
 
   if (MakesFour(col, h)) {
+    ui.ShowWinningLine(FindWinningCells(board, col, h, p));
     ui.HidePointers();
     autoPlay = false;
     ui.SetAutoPlayImages(false, false);
     winner_ = p;
+    finalMove_ = moveNo;
     EndGame();
-    const Results before = results;
-    if (p == 1) RecordResult(sente, gote);
-    else RecordResult(gote, sente);
-    // Saved before the message waits for the player, so a game killed then
-    // keeps this result.
-    if (!(results == before)) ui.ResultsChanged();
-    ui.ShowMessage(p == 1 ? Translate("Game", "先手の勝利!") : Translate("Game", "後手の勝利!"));
+    // A replayed record shows its finished game only: its result was counted
+    // when it was played, and opening it must not count it again.
+    if (source == MoveSource::kPlay) {
+      const Results before = results;
+      if (p == 1) RecordResult(sente, gote);
+      else RecordResult(gote, sente);
+      // Saved before the message waits for the player, so a game killed then
+      // keeps this result.
+      if (!(results == before)) ui.ResultsChanged();
+      ui.ShowMessage(p == 1 ? Translate("Game", "先手の勝利!") : Translate("Game", "後手の勝利!"));
+    }
+    // The message lets events run; a game started meanwhile is not over.
+    if (!inPlay) ui.SetGameOver(p);
     return;
   }
   if (moveNo >= kMaxMoves) {
@@ -125,8 +136,10 @@ void Game::PlaceBox(int p, int col) {
     ui.HidePointers();
     autoPlay = false;
     ui.SetAutoPlayImages(false, false);
+    finalMove_ = moveNo;
     EndGame(false);
-    ui.ShowMessage(Translate("Game", "200手に達しました。引き分けです。"));
+    if (source == MoveSource::kPlay) ui.ShowMessage(Translate("Game", "200手に達しました。引き分けです。"));
+    if (!inPlay) ui.SetGameOver(0);
     return;
   }
   ++moveNo;
@@ -209,12 +222,12 @@ void Game::RetryCommand() {
   busy = false;
 }
 
-bool Game::PlayMove(int col) {
+bool Game::PlayMove(int col, MoveSource source) {
   if (!inPlay || !IsPlayable(col)) return false;
   const int p = SideToMove();
   WidenBounds(col);
   moveCols[moveNo] = static_cast<std::int16_t>(col);
-  PlaceBox(p, col);
+  PlaceBox(p, col, source);
   return true;
 }
 

@@ -6,6 +6,8 @@
 // runs headless in tests and in potoran-cli.
 #include <string>
 
+#include "core/winning_line.h"
+
 namespace potoran {
 
 // Expression ids of FaceCtrl.
@@ -39,6 +41,13 @@ class Hooks {
   virtual void SetPointerVisible(int /*col*/, bool /*on*/) {}
   virtual void ShowPointers() {}
   virtual void HidePointers() {}
+  // The cells of the four in a row that won the game, shown once the winning
+  // box is drawn and before the game-end message; again when the review of the
+  // move list comes back to the winning move. Cleared whenever the board
+  // changes under them: a new game or a retry, an opened record, undo, and a
+  // review step away from the winning move.
+  virtual void ShowWinningLine(const WinningCells& /*cells*/) {}
+  virtual void ClearWinningLine() {}
 
   // Main window.
   virtual void SetMoveNumber(int /*n*/) {}
@@ -51,9 +60,22 @@ class Hooks {
   virtual void SetUndoEnabled(bool /*on*/) {}
   virtual void SetBusyCursor(bool /*on*/) {}
   virtual void ShowMessage(const std::string& /*text*/, const std::string& /*title*/ = {}) {}
+  // The game is over, after everything its end shows (the message included):
+  // winner 1 or 2, or 0 when it ended without one (move 200, or no column
+  // takes a box any more). The next game's SetTurnLabel follows as ever.
+  virtual void SetGameOver(int /*winner*/) {}
   // A game's end changed the results: the window saves them at once.
   virtual void ResultsChanged() {}
   virtual void PumpEvents() {}
+  // Pauses of the turn driver, for a window that shows a box falling or
+  // slows a game of two computers down. AwaitLanding comes after a box is
+  // placed and before the next computer seat starts choosing, so that the box
+  // lands before the reply; PauseBetweenComputerMoves comes after it, in
+  // auto-play, between two computer moves. A window may let events run in
+  // either, and so any command: busy is set meanwhile, as while a computer
+  // chooses, and the driver places nothing more when the game has changed.
+  virtual void AwaitLanding() {}
+  virtual void PauseBetweenComputerMoves() {}
   virtual void SetHistoryEnabled(bool /*on*/) {}
   virtual void ShowHistoryFrame() {}
 

@@ -35,36 +35,93 @@ void PlaceComputerColumn(Game& game, int p, int col) {
     ui.SetAutoPlayImages(false, false);
     game.EndGame(false);
     ui.ShowMessage(Translate("Game", "打てる列がありません。引き分けです。"));
+    if (!game.inPlay) ui.SetGameOver(0);
     return;
   }
   game.PlayMove(col);
 }
 
-// How a computer's turn went.
-enum class ComputerTurn {
-  kPlaced,   // the choice was placed (or, with no playable column, ended the game)
-  kAborted,  // another command cleared busy while the chooser let events run
-  kUnwired,  // the game has no chooser: nothing was asked, nothing placed
+// Whose box the pass placed last, for the pauses before a computer chooses.
+enum class LastBox { kNone, kHuman, kComputer };
+
+// What a computer's turn came to.
+enum class Turn {
+  kPlaced,
+  // Another command cleared busy while the chooser or the window paused (a
+  // new game, undo, advice, an opened record, closing): nothing is placed;
+  // that command has set up the window for what follows.
+  kAborted,
+  // Nothing changed but the pass ends here, placing nothing: auto-play was
+  // stopped during the pause between two computer moves, or the seat to move
+  // became a human's during a pause (the seats were changed).
+  kStopped,
+  // The game has no chooser: nothing was asked, nothing placed, and the pass
+  // ends.
+  kUnwired,
 };
 
-// One computer move for player p with the seat's chooser. Nothing is placed
-// unless it returns kPlaced.
-ComputerTurn ComputerMove(Game& game, SeatChooser choose, int p, bool refreshReach) {
+// One of the window's pauses. busy is set meanwhile, as while a computer
+// chooses: a click during it does nothing, and a command that changes the
+// game clears it. Afterwards the pass goes on (kPlaced, nothing placed yet)
+// only in the same game, still in play, at the same move, with a computer to
+// move and, when needsAutoPlay, auto-play still on.
+Turn Pause(Game& game, void (Hooks::*pause)(), bool needsAutoPlay) {
+  const int moveNo = game.moveNo;
+  game.busy = true;
+  (game.hooks().*pause)();
+  const bool cleared = !game.busy;
+  game.busy = false;
+  if (cleared || !game.inPlay || game.moveNo != moveNo) return Turn::kAborted;
+  const int kind = game.SideToMove() == 1 ? game.sente : game.gote;
+  if (kind == kHuman || (needsAutoPlay && !game.autoPlay)) return Turn::kStopped;
+  return Turn::kPlaced;
+}
+
+// One computer move for player p with the seat's chooser. First the window's
+// pauses for the box placed before it, if the pass placed one: it lands, and
+// in auto-play one computer's move is let be seen before the next. Nothing is
+// placed when the choice or a pause was aborted or stopped.
+//
+// A stop of auto-play ends the pass only in the pause before the first move
+// of a pass: within it the current pair of moves is played out, as a stop
+// while a computer thinks lets it be.
+Turn ComputerMove(Game& game, SeatChooser choose, int p, bool refreshReach, LastBox& last, bool firstOfPass) {
   assert(choose != nullptr && "a computer seat is to move, but the game was wired with no chooser");
-  if (!choose) return ComputerTurn::kUnwired;
+  if (!choose) return Turn::kUnwired;
+  if (last != LastBox::kNone) {
+    Turn paused = Pause(game, &Hooks::AwaitLanding, false);
+    if (paused == Turn::kPlaced && last == LastBox::kComputer && game.autoPlay)
+      paused = Pause(game, &Hooks::PauseBetweenComputerMoves, firstOfPass);
+    if (paused != Turn::kPlaced) {
+      last = LastBox::kNone;
+      return paused;
+    }
+  }
   Hooks& ui = game.hooks();
   ui.SetProgressWidth(0);
   ui.SetBusyCursor(true);
   const int kind = p == 1 ? game.sente : game.gote;
   const int col = choose(game, kind, p);
   ui.SetBusyCursor(false);
-  if (!game.busy) return ComputerTurn::kAborted;
+  if (!game.busy) {
+    last = LastBox::kNone;
+    return Turn::kAborted;
+  }
   PlaceComputerColumn(game, p, col);
+  last = LastBox::kComputer;
   ui.SetProgressWidth(ui.FullProgressWidth());
   if (refreshReach) UpdateReachLabels(game);
   if (game.reachShown[p]) ui.FaceCtrl(kFaceComputerReach);
   game.busy = false;
-  return ComputerTurn::kPlaced;
+  return Turn::kPlaced;
+}
+
+// A pass that a pause stopped ends as a pass does: the pointers for the next
+// move and, when a human is to move, the reach labels.
+void EndStoppedPass(Game& game) {
+  if (!game.inPlay) return;
+  ShowPointersForNextMove(game);
+  if ((game.SideToMove() == 1 ? game.sente : game.gote) == kHuman) UpdateReachLabels(game);
 }
 
 // A human's move for player p. Returns false when the column was refused.
@@ -98,6 +155,7 @@ int NearestPlayable(const Game& game, int col) {
 void AdvanceTurns(Game& game, SeatChooser choose) {
   if (!choose) choose = game.seatChooser;
   Hooks& ui = game.hooks();
+  LastBox last = LastBox::kNone;
   for (;;) {
     // A move is being taken or a computer is choosing: a further click does
     // nothing. A finished game has nothing to drive.
@@ -108,6 +166,15 @@ void AdvanceTurns(Game& game, SeatChooser choose) {
     // aborted it (a new game, undo, advice) has set up the window for what
     // follows. Auto-play, when still on, goes on with a fresh pass.
     bool aborted = false;
+    // Runs a computer's turn; false when the pass places nothing more.
+    bool placedInPass = false;
+    auto computer = [&](int p, bool refreshReach) {
+      const Turn turn = ComputerMove(game, choose, p, refreshReach, last, !placedInPass);
+      placedInPass = true;
+      if (turn == Turn::kStopped) EndStoppedPass(game);
+      aborted = turn != Turn::kPlaced;
+      return turn != Turn::kStopped && turn != Turn::kUnwired;
+    };
 
     // First player's block. With a computer in the first seat (seats changed
     // in the middle of a game, an opened record) that computer chooses, as in
@@ -118,10 +185,9 @@ void AdvanceTurns(Game& game, SeatChooser choose) {
           WaitForHumanAgain(game);
           return;
         }
-      } else {
-        const ComputerTurn turn = ComputerMove(game, choose, 1, game.gote == kHuman);
-        if (turn == ComputerTurn::kUnwired) return;
-        aborted = turn == ComputerTurn::kAborted;
+        last = LastBox::kHuman;
+      } else if (!computer(1, game.gote == kHuman)) {
+        return;
       }
       if (!aborted && game.gote == kHuman) {
         // A winning move ends the game: no pointers for a move that will
@@ -142,10 +208,9 @@ void AdvanceTurns(Game& game, SeatChooser choose) {
           WaitForHumanAgain(game);
           return;
         }
-      } else {
-        const ComputerTurn turn = ComputerMove(game, choose, 2, true);
-        if (turn == ComputerTurn::kUnwired) return;
-        aborted = turn == ComputerTurn::kAborted;
+        last = LastBox::kHuman;
+      } else if (!computer(2, true)) {
+        return;
       }
     }
 
@@ -153,9 +218,7 @@ void AdvanceTurns(Game& game, SeatChooser choose) {
 
     // First player's reply.
     if (!aborted && game.sente != kHuman) {
-      const ComputerTurn turn = ComputerMove(game, choose, 1, game.gote == kHuman);
-      if (turn == ComputerTurn::kUnwired) return;
-      aborted = turn == ComputerTurn::kAborted;
+      if (!computer(1, game.gote == kHuman)) return;
     }
 
     if (!aborted) {

@@ -6,7 +6,8 @@
 //    back and replayed again gives the same seats, moves and board, and
 //    writing that game gives the same text again. A record whose last move
 //    wins (or reaches move 200) ends the game during the replay; the writer
-//    then leaves out that last move, as it does for every finished game.
+//    keeps that last move, as it does for every finished game, and the game
+//    read back is the same finished game.
 // A text it refuses must come with a problem to show the user.
 #include <cstdint>
 #include <string>
@@ -49,16 +50,15 @@ void CheckRecord(std::string_view text, bool gap) {
   const RecordCheck again = ParseRecord(written, gap);
   Require(again.record.has_value(), "the reader refuses what the writer wrote");
   const bool finished = !game.inPlay;
-  std::vector<int> kept = record.columns;
-  if (finished && !kept.empty()) kept.pop_back();
+  const int winner = game.Winner();
   Require(again.record->sente == record.sente && again.record->gote == record.gote, "seats changed through the writer");
-  Require(again.record->columns == kept, "moves changed through the writer", static_cast<long>(kept.size()),
-          static_cast<long>(again.record->columns.size()));
+  Require(again.record->columns == record.columns, "moves changed through the writer",
+          static_cast<long>(record.columns.size()), static_cast<long>(again.record->columns.size()));
   const Board board = game.board;
   ReplayRecord(game, *again.record);
-  // Unfinished, it is the same position; either way, written again it is the
-  // same text.
-  if (!finished) Require(game.board == board, "board changed through the writer");
+  // The same position, finished or not, and written again the same text.
+  Require(game.board == board, "board changed through the writer");
+  Require(!game.inPlay == finished && game.Winner() == winner, "the end of the game changed through the writer");
   Require(FormatRecord(game) == written, "the writer's text changed after reading it back");
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/turn_driver.h"
+#include "core/winning_line.h"
 
 namespace potoran {
 
@@ -34,6 +35,15 @@ void ShowCount(Game& game) {
   game.hooks().RefreshView();
 }
 
+// The winning line belongs to the winning move: it goes when the review steps
+// away from that move (shown before as moveNo) and comes back with it.
+void FollowWinningLine(Game& game, int before) {
+  const int w = game.FinalMove();
+  if (game.Winner() == 0 || w == 0) return;
+  if (before == w && game.moveNo != w) game.hooks().ClearWinningLine();
+  else if (before != w && game.moveNo == w) game.hooks().ShowWinningLine(FinalWinningCells(game));
+}
+
 // One take-back step of the undo loop adds this much to its sum.
 int TakeBackWeight(const Game& game) {
   int w = 0;
@@ -47,31 +57,37 @@ int TakeBackWeight(const Game& game) {
 }  // namespace
 
 void HistoryRewind(Game& game, HistoryControls& list) {
+  const int before = game.moveNo;
   list.SetNextEnabled(true);
   list.SetBackEnabled(false);
   for (int c = game.leftCol; c <= game.rightCol; ++c)
     for (int h = 0; h <= kTopRow; ++h) game.board.Set(c, h, 0);
   game.hooks().ClearView();
   game.moveNo = 0;
+  FollowWinningLine(game, before);
   ShowCount(game);
 }
 
 void HistoryBack(Game& game, HistoryControls& list) {
   if (game.moveNo <= 0) return;
+  const int before = game.moveNo;
   list.SelectEntry(game.moveNo - 1);
   StepBack(game);
   if (game.moveNo == 0) list.SetBackEnabled(false);
   list.SetNextEnabled(true);
+  FollowWinningLine(game, before);
   ShowCount(game);
 }
 
 void HistoryNext(Game& game, HistoryControls& list) {
   const int total = list.EntryCount();
   if (game.moveNo >= total) return;
+  const int before = game.moveNo;
   StepForward(game);
   list.SelectEntry(game.moveNo - 1);
   if (game.moveNo == total) list.SetNextEnabled(false);
   list.SetBackEnabled(true);
+  FollowWinningLine(game, before);
   ShowCount(game);
 }
 
@@ -79,6 +95,7 @@ void HistoryGoTo(Game& game, HistoryControls& list, int index) {
   const int total = list.EntryCount();
   if (index < 0 || index >= total) return;
   const int target = index + 1;
+  const int before = game.moveNo;
   if (target > game.moveNo) {
     list.SetBackEnabled(true);
     while (game.moveNo < target) StepForward(game);
@@ -87,6 +104,7 @@ void HistoryGoTo(Game& game, HistoryControls& list, int index) {
     while (game.moveNo > target) StepBack(game);
   }
   if (game.moveNo == total) list.SetNextEnabled(false);
+  FollowWinningLine(game, before);
   ShowCount(game);
 }
 
@@ -111,6 +129,7 @@ int UndoMoves(Game& game) {
     sum += TakeBackWeight(game);
     ++count;
   }
+  if (count > 0) ui.ClearWinningLine();
   ui.SetMoveNumber(game.moveNo);
   // The side to move may have changed; the label should name it.
   ui.SetTurnLabel(game.SideToMove());

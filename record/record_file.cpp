@@ -5,6 +5,7 @@
 #include "core/item_text.h"
 #include "core/safe_file.h"
 #include "core/translation.h"
+#include "core/turn_driver.h"
 
 #include <charconv>
 #include <limits>
@@ -85,9 +86,14 @@ std::string FileName(const std::string& path) { return ShownText(path); }
 }  // namespace
 
 std::string FormatRecord(const Game& game) {
+  // A finished game with the whole of it on the board is written whole: the
+  // move that ended it stays at its number, so the record holds it and names
+  // the move after it, as if that one were to be made.
+  const bool whole = !game.inPlay && game.FinalMove() != 0 && game.moveNo == game.FinalMove();
+  const int moves = whole ? game.FinalMove() : game.moveNo - 1;
   std::string out = std::to_string(game.sente) + "," + std::to_string(game.gote) + ",\"" +
-                    std::to_string(game.moveNo) + "\"\r\n";
-  for (int i = 1; i <= game.moveNo - 1 && i <= kMaxMoves; ++i) out += std::to_string(game.moveCols[i]) + "\r\n";
+                    std::to_string(moves + 1) + "\"\r\n";
+  for (int i = 1; i <= moves && i <= kMaxMoves; ++i) out += std::to_string(game.moveCols[i]) + "\r\n";
   return out;
 }
 
@@ -172,10 +178,13 @@ void ReplayRecord(Game& game, const Record& record) {
   game.gote = static_cast<std::int16_t>(record.gote);
   game.splitable = record.splitable;
   game.StartGame({.openingBox = false, .exchangeSeats = false});
-  for (int col : record.columns) game.PlayMove(col);
+  for (int col : record.columns) game.PlayMove(col, MoveSource::kReplay);
   if (game.inPlay) {
     game.hooks().SetUndoEnabled(true);
     game.hooks().ShowPointers();
+    // The labels name the opened position at once, and a click on one plays
+    // a winning column of it.
+    UpdateReachLabels(game);
   }
 }
 

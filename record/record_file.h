@@ -33,7 +33,10 @@ struct Record {
 };
 
 // The text the writer produces for the game as it stands: moves 1 to
-// moveNo - 1 and moveNo as the quoted move number.
+// moveNo - 1 and moveNo as the quoted move number; for a finished game with
+// its whole board shown, every move, the one that ended it included, and the
+// number after that move. (Earlier versions wrote a won game without its
+// winning move, under that move's number; such a file opens before it.)
 std::string FormatRecord(const Game& game);
 
 // The outcome of checking a record's text. On failure record is empty and
@@ -50,7 +53,9 @@ RecordCheck ParseRecord(std::string_view text, bool splitable);
 // Sets the game's gap mode to the record's, resets the game to the record's
 // seats (no opening box, no exchange of the seats) and replays its moves.
 // While the game is still in play afterwards, the undo command is enabled and
-// the pointers are shown.
+// the pointers and the reach labels are shown. When the last move ends the
+// game, the finished game is shown as its end shows it, but without the
+// message and without counting its result: opening never changes the results.
 void ReplayRecord(Game& game, const Record& record);
 
 // Replaces the file at path with the record of the game, through a temporary

@@ -47,6 +47,27 @@ TEST(PositionCommand, AWonGameAndItsReach) {
   EXPECT_NE(won.out.find("\"inPlay\":false,\"winner\":1"), std::string::npos) << won.out;
 }
 
+TEST(PositionCommand, AFinishedGameSaysSoWithItsWinningCellsAfterTheOtherMembers) {
+  struct Case {
+    const char* moves;
+    const char* end;  // what follows "reach"
+  } cases[] = {
+      {"0,0,1,1,2,2,3", "\"reach\":[2,1],\"finished\":true,\"winningCells\":[[3,0],[0,0],[1,0],[2,0]]}\n"},
+      // The second player's four upright in column 1, the winning box first.
+      {"0,1,0,1,0,1,-1,1", "\"finished\":true,\"winningCells\":[[1,3],[1,2],[1,1],[1,0]]}\n"},
+  };
+  for (const Case& c : cases) {
+    const CliRun r = Cli(std::string("position --moves ") + c.moves);
+    EXPECT_EQ(r.status, 0) << c.moves << ": " << r.err;
+    ASSERT_GE(r.out.size(), std::string(c.end).size()) << r.out;
+    EXPECT_EQ(r.out.substr(r.out.size() - std::string(c.end).size()), c.end) << r.out;
+  }
+  // A game in play has neither member.
+  const CliRun inPlay = Cli("position --moves 0,0,1,1,2,2");
+  EXPECT_EQ(inPlay.out.find("finished"), std::string::npos) << inPlay.out;
+  EXPECT_EQ(inPlay.out.find("winningCells"), std::string::npos) << inPlay.out;
+}
+
 TEST(PositionCommand, BadInputGivesStatusTwoAndOneLine) {
   struct Case {
     const char* args;

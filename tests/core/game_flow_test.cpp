@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "tests/core/board_fixture.h"
 #include "tests/support/hook_call_log.h"
@@ -212,6 +215,108 @@ TEST(PlaceBox, AGameThatChangesTheResultsAsksToSaveThemBeforeItsMessage) {
     if (c.saved) {
       EXPECT_LT(saved, message) << "saved before the message waits for the player";
     }
+  }
+}
+
+// Where a call stands in the hooks' log; calls.size() when it is not there.
+std::size_t Position(const HookCallLog& hooks, const std::string& call) {
+  return static_cast<std::size_t>(std::find(hooks.calls.begin(), hooks.calls.end(), call) - hooks.calls.begin());
+}
+
+TEST(PlaceBox, AWinShowsItsLineOnceTheBoxIsDrawnAndBeforeTheMessage) {
+  Table t(kHuman, kStrong);
+  Play(t.game, {0, 0, 1, 1, 2, 2, 3});
+  ASSERT_FALSE(t.game.inPlay);
+  const std::size_t box = Position(t.hooks, "DrawBox 3 0 1");
+  const std::size_t line = Position(t.hooks, "ShowWinningLine");
+  const std::size_t message = Position(t.hooks, "ShowMessage 先手の勝利!");
+  ASSERT_LT(message, t.hooks.calls.size());
+  EXPECT_LT(box, line);
+  EXPECT_LT(line, message);
+  EXPECT_EQ(t.hooks.Count("ShowWinningLine"), 1);
+  ASSERT_EQ(t.hooks.winningLine.count, 4);
+  for (int c = 0; c <= 3; ++c) EXPECT_TRUE(t.hooks.winningLine.Contains(c, 0)) << c;
+}
+
+// The SetTurnLabel calls of a game: its start, then the given moves.
+std::vector<std::string> TurnLabelsOf(HookCallLog& hooks, const std::function<void()>& start,
+                                      std::initializer_list<int> moves, Game& game) {
+  hooks.calls.clear();
+  start();
+  for (int c : moves) EXPECT_TRUE(game.PlayMove(c));
+  std::vector<std::string> labels;
+  for (const std::string& call : hooks.calls)
+    if (call.rfind("SetTurnLabel", 0) == 0) labels.push_back(call);
+  return labels;
+}
+
+TEST(EndGame, TheGameOverComesLastAfterEveryKindOfEndAndTheNextGameLabelsTurnsAsEver) {
+  struct Case {
+    const char* name;
+    int sente, gote;
+    std::vector<int> moves;  // empty: 200 moves that nobody wins
+    int winner;
+  } cases[] = {
+      {"the first player wins", kHuman, kMedium, {0, 0, 1, 1, 2, 2, 3}, 1},
+      {"the second player wins", kHuman, kHuman, {0, 1, 0, 1, 0, 1, -1, 1}, 2},
+      {"a computer first seat wins", kStrong, kHuman, {1, 0, 1, 0, 1, 0}, 1},
+      {"move 200", kHuman, kWeak, {}, 0},
+  };
+  for (const Case& c : cases) {
+    Table t(c.sente, c.gote);
+    Game& g = t.game;
+    if (c.moves.empty()) {
+      std::mt19937 rng(5);
+      while (g.inPlay) {
+        const std::vector<int> options = testing::QuietMoves(g);
+        ASSERT_FALSE(options.empty()) << c.name;
+        ASSERT_TRUE(g.PlayMove(options[rng() % options.size()])) << c.name;
+      }
+      ASSERT_EQ(g.moveNo, kMaxMoves) << c.name;
+    } else {
+      for (int col : c.moves) ASSERT_TRUE(g.PlayMove(col)) << c.name;
+    }
+    ASSERT_FALSE(g.inPlay) << c.name;
+    ASSERT_EQ(g.Winner(), c.winner) << c.name;
+    EXPECT_EQ(t.hooks.Count("SetGameOver"), 1) << c.name;
+    ASSERT_FALSE(t.hooks.calls.empty());
+    EXPECT_EQ(t.hooks.calls.back(), "SetGameOver " + std::to_string(c.winner)) << c.name << ": after the message";
+    EXPECT_EQ(t.hooks.Count("ShowWinningLine"), c.winner != 0 ? 1 : 0) << c.name;
+
+    // The next game labels the turns as a game that follows no finished one.
+    const std::vector<std::string> afterTheEnd =
+        TurnLabelsOf(t.hooks, [&] { g.RetryCommand(); }, {0, 1, -1}, g);
+    Table fresh(c.sente, c.gote);
+    const std::vector<std::string> asEver =
+        TurnLabelsOf(fresh.hooks, [&] { fresh.game.RetryCommand(); }, {0, 1, -1}, fresh.game);
+    EXPECT_EQ(afterTheEnd, asEver) << c.name;
+    EXPECT_FALSE(asEver.empty());
+    EXPECT_EQ(asEver.front(), "SetTurnLabel 1") << c.name;
+  }
+}
+
+TEST(Commands, ANewGameOrARetryClearsTheWinningLine) {
+  struct Case {
+    const char* name;
+    bool cancel;
+    bool retry;
+    bool cleared;
+  } cases[] = {
+      {"retry", false, true, true},
+      {"new game", false, false, true},
+      {"new game cancelled: the finished game stays", true, false, false},
+  };
+  for (const Case& c : cases) {
+    Table t(kHuman, kHuman);
+    Play(t.game, {0, 0, 1, 1, 2, 2, 3});
+    ASSERT_FALSE(t.hooks.winningLine.empty()) << c.name;
+    t.hooks.calls.clear();
+    t.game.cancel = c.cancel;
+    if (c.retry) t.game.RetryCommand();
+    else t.game.NewGameCommand();
+    EXPECT_EQ(t.hooks.Count("ClearWinningLine"), c.cleared ? 1 : 0) << c.name;
+    EXPECT_EQ(t.hooks.winningLine.empty(), c.cleared) << c.name;
+    EXPECT_EQ(t.hooks.Count("ShowWinningLine"), 0) << c.name;
   }
 }
 

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "record/move_history.h"
 #include "tests/core/board_fixture.h"
 #include "tests/support/hook_call_log.h"
 
@@ -31,10 +35,31 @@ class PumpingHooks : public HookCallLog {
       f();
     }
   }
+  // What a test runs inside the window's pauses, once each.
+  std::function<void()> duringLanding, duringPauseBetween;
+  std::vector<bool> busyInPauses;  // busy as each pause found it
+  void AwaitLanding() override {
+    HookCallLog::AwaitLanding();
+    Pause(duringLanding);
+  }
+  void PauseBetweenComputerMoves() override {
+    HookCallLog::PauseBetweenComputerMoves();
+    Pause(duringPauseBetween);
+  }
+  Game* game = nullptr;
   void SetBusyCursor(bool on) override { busyCursor = on; }
   void SetAutoPlayImages(bool ply, bool stop) override {
     playImage = ply;
     stopImage = stop;
+  }
+
+ private:
+  void Pause(std::function<void()>& during) {
+    if (game) busyInPauses.push_back(game->busy);
+    if (auto f = std::move(during)) {
+      during = nullptr;
+      f();
+    }
   }
 };
 
@@ -64,6 +89,7 @@ class TurnDriverTest : public ::testing::Test {
   Game g{&ui, &noExchange};
 
   void SetUp() override {
+    ui.game = &g;
     FakeComputer::calls = 0;
     FakeComputer::strategy = [](Game&, int, int) { return 0; };
   }
@@ -223,6 +249,9 @@ TEST_F(TurnDriverTest, NoPlayableColumnEndsTheGameWithoutWinner) {
   EXPECT_EQ(g.results, Results{});
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0], "打てる列がありません。引き分けです。");
+  ASSERT_FALSE(ui.calls.empty());
+  EXPECT_EQ(ui.calls.back(), "SetGameOver 0") << "the game is over once its message is read";
+  EXPECT_EQ(ui.Count("SetGameOver"), 1);
 }
 
 TEST(NearestPlayable, TiesGoLeftAndTheRangeBounds) {
@@ -455,6 +484,211 @@ TEST_F(TurnDriverDeathTest, AutoPlayWithoutAChooserEndsThePass) {
   EXPECT_FALSE(g.busy);
   EXPECT_FALSE(ui.busyCursor);
 #endif
+}
+
+// The window's pauses: a box lands before a computer chooses, and in
+// auto-play the computers' moves are paused between. Any command may run
+// inside either; the driver then places nothing more for the game it paused.
+
+std::size_t Position(const HookCallLog& hooks, const std::string& call) {
+  return static_cast<std::size_t>(std::find(hooks.calls.begin(), hooks.calls.end(), call) - hooks.calls.begin());
+}
+
+TEST_F(TurnDriverTest, AHumansBoxLandsBeforeTheComputerStartsItsReply) {
+  struct Case {
+    int sente, gote, click;
+    const char* human;     // the human's box
+    const char* computer;  // the reply's box
+  } cases[] = {
+      {kHuman, kStrong, 0, "DrawBox 0 0 1", "DrawBox 1 0 2"},
+      {kMedium, kHuman, 1, "DrawBox 1 0 2", "DrawBox 1 1 1"},  // after the opening box
+  };
+  for (const Case& c : cases) {
+    Start(c.sente, c.gote);
+    FakeComputer::calls = 0;
+    FakeComputer::strategy = [](Game&, int, int) { return 1; };
+    ui.busyInPauses.clear();
+    // A click on a pointer while the box falls changes nothing.
+    ui.duringLanding = [&] { Click(-1); };
+    Click(c.click);
+    const std::size_t human = Position(ui, c.human), landing = Position(ui, "AwaitLanding"),
+                      reply = Position(ui, c.computer);
+    ASSERT_LT(reply, ui.calls.size()) << c.computer;
+    EXPECT_LT(human, landing);
+    EXPECT_LT(landing, reply);
+    EXPECT_EQ(ui.Count("AwaitLanding"), 1);
+    EXPECT_EQ(ui.Count("PauseBetweenComputerMoves"), 0);
+    EXPECT_EQ(ui.busyInPauses, std::vector<bool>{true}) << "busy while the window pauses";
+    EXPECT_EQ(FakeComputer::calls, 1);
+    EXPECT_EQ(g.StackHeight(-1), 0);
+    EXPECT_FALSE(g.busy);
+    EXPECT_EQ(ui.calls.back(), "ShowPointers");
+  }
+}
+
+TEST_F(TurnDriverTest, TwoHumansAndAWinningMoveAreNotPaused) {
+  Start(kHuman, kHuman);
+  Click(0);
+  Click(0);
+  Start(kHuman, kWeak, false);
+  FakeComputer::strategy = [](Game& game, int, int) { return game.leftCol; };
+  for (int i = 0; i < 3; ++i) Click(0);
+  ui.calls.clear();
+  Click(0);  // four upright: no reply follows, so nothing waits for the box
+  ASSERT_FALSE(g.inPlay);
+  EXPECT_EQ(ui.Count("AwaitLanding"), 0);
+}
+
+TEST_F(AutoPlayTest, AutoPlayPausesBetweenEveryTwoComputerMoves) {
+  ClickPlayImage(g, FakeComputer::Choose);
+  ASSERT_EQ(g.moveNo, 7);
+  ASSERT_EQ(FakeComputer::calls, 6);  // moves 2 to 7; the opening box was there before
+  // Before each of the five choices that follow a move of this run: the box
+  // lands, then the pause between the two computers' moves.
+  std::vector<std::string> pauses;
+  for (const std::string& call : ui.calls)
+    if (call == "AwaitLanding" || call == "PauseBetweenComputerMoves") pauses.push_back(call);
+  std::vector<std::string> expected;
+  for (int i = 0; i < 5; ++i) {
+    expected.push_back("AwaitLanding");
+    expected.push_back("PauseBetweenComputerMoves");
+  }
+  EXPECT_EQ(pauses, expected);
+}
+
+TEST_F(AutoPlayTest, OnePassWithoutAutoPlayOnlyLetsTheBoxLand) {
+  ClickPointer(g, PointerElement(0), FakeComputer::Choose);
+  EXPECT_EQ(g.moveNo, 4);
+  EXPECT_EQ(ui.Count("AwaitLanding"), 1);
+  EXPECT_EQ(ui.Count("PauseBetweenComputerMoves"), 0);
+}
+
+// A command inside a pause; afterwards the driver must have placed nothing
+// more and left busy cleared.
+struct PauseCommand {
+  const char* name;
+  bool autoPlay;  // two computers on auto-play, else a human against 強
+  bool inLanding;  // in AwaitLanding, else in PauseBetweenComputerMoves
+  std::function<void(Game&)> command;
+  int moveNo;       // afterwards
+  int chooserCalls;  // in all
+  int boxes;         // on the board afterwards
+};
+
+void PrintTo(const PauseCommand& c, std::ostream* os) { *os << c.name; }
+
+class PauseCommandTest : public TurnDriverTest, public ::testing::WithParamInterface<PauseCommand> {};
+
+TEST_P(PauseCommandTest, TheDriverStopsCleanlyAndPlacesNothingMore) {
+  const PauseCommand& c = GetParam();
+  FakeComputer::strategy = [](Game&, int, int p) { return p == 1 ? 0 : 2; };
+  if (c.autoPlay) Start(kWeak, kStrong);
+  else Start(kHuman, kStrong);
+  std::function<void()>& slot = c.inLanding ? ui.duringLanding : ui.duringPauseBetween;
+  slot = [&] { c.command(g); };
+  if (c.autoPlay) ClickPlayImage(g, FakeComputer::Choose);
+  else Click(0);
+  EXPECT_EQ(g.moveNo, c.moveNo);
+  EXPECT_EQ(FakeComputer::calls, c.chooserCalls);
+  int boxes = 0;
+  for (int col = g.leftCol; col <= g.rightCol; ++col) boxes += g.StackHeight(col);
+  EXPECT_EQ(boxes, c.boxes);
+  EXPECT_FALSE(g.busy);
+  EXPECT_TRUE(g.inPlay);
+  EXPECT_FALSE(slot) << "the command ran";
+}
+
+void NewGameOfAHumanAgainstStrong(Game& g) {
+  g.sente = kHuman;
+  g.gote = kStrong;
+  g.cancel = false;
+  g.NewGameCommand();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, PauseCommandTest,
+    ::testing::Values(
+        // The human's box at move 1 has been placed; the reply has not begun.
+        PauseCommand{"NewGameWhileTheBoxFalls", false, true, NewGameOfAHumanAgainstStrong, 1, 0, 0},
+        PauseCommand{"UndoWhileTheBoxFalls", false, true, [](Game& g) { UndoMoves(g); }, 1, 0, 0},
+        PauseCommand{"SeatsChangedToHumansWhileTheBoxFalls", false, true, [](Game& g) { g.gote = kHuman; }, 2, 0, 1},
+        // Auto-play from the opening box: move 2 is placed, the pause comes
+        // before move 3, within the pass: a stop lets the pair be played
+        // out, as a stop while a computer thinks does.
+        PauseCommand{"StopBetweenTheComputersMoves", true, false, [](Game& g) { ClickStopImage(g); }, 4, 2, 3},
+        PauseCommand{"NewGameBetweenTheComputersMoves", true, false, NewGameOfAHumanAgainstStrong, 1, 1, 0},
+        PauseCommand{"NewGameWhileAComputersBoxFalls", true, true, NewGameOfAHumanAgainstStrong, 1, 1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AutoPlayTest, AStopBetweenTheComputersMovesEndsThePlayAsAPassEnds) {
+  ui.duringPauseBetween = [&] { ClickStopImage(g); };
+  ClickPlayImage(g, FakeComputer::Choose);
+  EXPECT_FALSE(g.autoPlay);
+  EXPECT_TRUE(ui.playImage);
+  EXPECT_FALSE(ui.stopImage);
+  ASSERT_FALSE(ui.calls.empty());
+  EXPECT_EQ(ui.calls.back(), "HidePointers") << "two computers: the pointers stay hidden";
+  // The next click goes on from the move the stop left to make (a pass from
+  // the first player's move makes three).
+  ClickPointer(g, PointerElement(0), FakeComputer::Choose);
+  EXPECT_EQ(g.moveNo, 6);
+  EXPECT_EQ(g.StackHeight(0), 3);
+}
+
+TEST_F(TurnDriverTest, SeatsChangedToHumansDuringThePauseWaitForTheHumansClick) {
+  Start(kHuman, kStrong);
+  ui.duringLanding = [&] { g.gote = kHuman; };
+  Click(0);
+  EXPECT_EQ(FakeComputer::calls, 0);
+  EXPECT_EQ(g.moveNo, 2);
+  ASSERT_FALSE(ui.calls.empty());
+  EXPECT_EQ(ui.calls.back(), "ShowPointers");
+  Click(1);  // the second seat is a human's now
+  EXPECT_EQ(g.board.at(1, 0), 2);
+}
+
+
+// A command that leaves auto-play on (undo, a new game of two computers) does
+// inside a pause what it does inside a computer's choice: the paused move is
+// not made, and auto-play goes on from what the command left.
+TEST_F(AutoPlayTest, ACommandInAPauseActsAsInAComputersChoice) {
+  const std::function<void(Game&)> commands[] = {
+      [](Game& game) { UndoMoves(game); },
+      [](Game& game) {
+        game.cancel = false;
+        game.NewGameCommand();
+      },
+  };
+  for (const auto& command : commands) {
+    struct Outcome {
+      Board board;
+      std::array<std::int16_t, kMaxMoves + 1> moveCols;
+      int moveNo;
+    };
+    // Before move 3: in the pause between the computers' moves, or in the
+    // pump of the choice of move 3.
+    Outcome outcome[2];
+    for (int inChoice = 0; inChoice < 2; ++inChoice) {
+      Start(kWeak, kStrong);
+      if (inChoice) {
+        bool queued = false;
+        FakeComputer::strategy = [&, queued](Game& game, int, int p) mutable {
+          if (game.moveNo == 2 && !queued) ui.duringPump = [&] { command(g); };
+          queued = queued || game.moveNo == 2;
+          return p == 1 ? 0 : 2;
+        };
+      } else {
+        ui.duringPauseBetween = [&] { command(g); };
+      }
+      ClickPlayImage(g, FakeComputer::Choose);
+      outcome[inChoice] = {g.board, g.moveCols, g.moveNo};
+      FakeComputer::strategy = [](Game&, int, int p) { return p == 1 ? 0 : 2; };
+    }
+    EXPECT_TRUE(outcome[0].board == outcome[1].board);
+    EXPECT_EQ(outcome[0].moveCols, outcome[1].moveCols);
+    EXPECT_EQ(outcome[0].moveNo, outcome[1].moveNo);
+    EXPECT_FALSE(g.busy);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/game.h"
 #include "tests/record/window_state_recorder.h"
 
@@ -113,6 +115,57 @@ TEST_F(ReviewTest, BackToTheStartDisablesBack) {
   EXPECT_EQ(game.moveNo, 0);
 }
 
+// The winning line goes with the winning move: stepping away from it clears
+// the line, coming back to it (">", ">>", its entry) shows it again, and steps
+// elsewhere leave it alone.
+TEST_F(ReviewTest, TheWinningLineFollowsTheWinningMove) {
+  ASSERT_EQ(hooks.lineShows, 1);  // by the win itself
+  const WinningCells line = hooks.winningLine;
+  ASSERT_EQ(line.count, 4);
+  for (int h = 0; h <= 3; ++h) ASSERT_TRUE(line.Contains(0, h)) << h;
+
+  struct Step {
+    const char* name;
+    std::function<void()> step;
+    int shows, clears;  // in all since the review began, after the step
+    bool shown;
+  };
+  hooks.lineShows = hooks.lineClears = 0;
+  const Step steps[] = {
+      {"< away from it", [&] { HistoryBack(game, list); }, 0, 1, false},
+      {"< further", [&] { HistoryBack(game, list); }, 0, 1, false},
+      {"> not yet to it", [&] { HistoryNext(game, list); }, 0, 1, false},
+      {"> onto it", [&] { HistoryNext(game, list); }, 1, 1, true},
+      {"its own entry again", [&] { HistoryGoTo(game, list, 8); }, 1, 1, true},
+      {"an earlier entry", [&] { HistoryGoTo(game, list, 3); }, 1, 2, false},
+      {"its entry", [&] { HistoryGoTo(game, list, 8); }, 2, 2, true},
+      {"<<", [&] { HistoryRewind(game, list); }, 2, 3, false},
+      {">>", [&] { HistoryEnd(game, list); }, 3, 3, true},
+      {">> at the end", [&] { HistoryEnd(game, list); }, 3, 3, true},
+  };
+  for (const Step& s : steps) {
+    s.step();
+    EXPECT_EQ(hooks.lineShows, s.shows) << s.name;
+    EXPECT_EQ(hooks.lineClears, s.clears) << s.name;
+    EXPECT_EQ(!hooks.winningLine.empty(), s.shown) << s.name;
+    if (s.shown) {
+      EXPECT_EQ(hooks.winningLine.cells, line.cells) << s.name;
+      EXPECT_EQ(hooks.winningLine.count, line.count) << s.name;
+    }
+  }
+}
+
+TEST(Review, AGameWithoutAWinnerShowsNoLine) {
+  WindowStateRecorder hooks;
+  Game game(&hooks);
+  FakeHistoryList list(hooks);
+  PlayMoves(game, {0, 1, -1});
+  game.EndGame(false);  // as when no column takes a box any more
+  HistoryBack(game, list);
+  HistoryEnd(game, list);
+  EXPECT_EQ(hooks.lineShows, 0);
+}
+
 // One undo in each seat combination.
 struct UndoCase {
   const char* name;
@@ -207,6 +260,19 @@ TEST(Undo, ThreatMapFollowsTheBoard) {
   fresh.RebuildThreats();  // the marks a rebuild gives on that board
   for (int c = game.leftCol; c <= game.rightCol; ++c)
     for (int h = 0; h < 4; ++h) EXPECT_EQ(game.threatMap.at(c, h), fresh.threatMap.at(c, h)) << c << "," << h;
+}
+
+
+TEST(Undo, ClearsTheWinningLineWhenItTakesAMoveBack) {
+  WindowStateRecorder hooks;
+  Game game(&hooks);
+  PlayMoves(game, {});
+  const int clears = hooks.lineClears;
+  EXPECT_EQ(UndoMoves(game), 0);
+  EXPECT_EQ(hooks.lineClears, clears) << "nothing taken back, nothing changed";
+  game.PlayMove(0);
+  EXPECT_EQ(UndoMoves(game), 1);
+  EXPECT_EQ(hooks.lineClears, clears + 1);
 }
 
 }  // namespace

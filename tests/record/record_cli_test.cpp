@@ -41,6 +41,40 @@ TEST_F(RecordCliTest, PositionFromARecordMatchesTheSameMoves) {
   EXPECT_NE(fromRecord.out.find("\"moveNo\":4"), std::string::npos);
 }
 
+TEST_F(RecordCliTest, AWholeFinishedGameAndTheOlderFormBeforeItsWinningMove) {
+  // The game saved whole: the winning move's number plus one, every move.
+  // It reads as the finished game, exactly as its moves give it.
+  const CliRun fromMoves = RunCli("position --moves 0,1,0,1,2,2,0,1,0");
+  ASSERT_EQ(fromMoves.status, 0) << fromMoves.err;
+  EXPECT_NE(fromMoves.out.find("\"inPlay\":false,\"winner\":1"), std::string::npos) << fromMoves.out;
+  EXPECT_NE(fromMoves.out.find("\"finished\":true,\"winningCells\":[[0,3],[0,2],[0,1],[0,0]]"), std::string::npos)
+      << fromMoves.out;
+  const std::string whole = File("whole.pto", "0,3,\"10\"\r\n0\r\n1\r\n0\r\n1\r\n2\r\n2\r\n0\r\n1\r\n0\r\n");
+  const CliRun run = RunCli("position --record " + whole);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, fromMoves.out);
+  for (const char* command : {"check", "choose --level medium"}) {
+    const CliRun refused = RunCli(std::string(command) + " --record " + whole);
+    EXPECT_EQ(refused.status, 2) << command;
+    EXPECT_NE(refused.err.find("already been won"), std::string::npos) << command << refused.err;
+  }
+
+  // As the game wrote a won game before: the winning move's number and the
+  // moves before it. In play, the winner to move, the same answers as its
+  // moves.
+  const std::string older = File("older.pto", "0,3,\"9\"\r\n0\r\n1\r\n0\r\n1\r\n2\r\n2\r\n0\r\n1\r\n");
+  const CliRun position = RunCli("position --record " + older);
+  ASSERT_EQ(position.status, 0) << position.err;
+  EXPECT_EQ(position.out, RunCli("position --moves 0,1,0,1,2,2,0,1").out);
+  EXPECT_NE(position.out.find("\"inPlay\":true"), std::string::npos) << position.out;
+  EXPECT_EQ(position.out.find("finished"), std::string::npos) << position.out;
+  for (const char* command : {"check", "choose --level strong --random 0.5"}) {
+    const CliRun fromRecord = RunCli(std::string(command) + " --record " + older);
+    EXPECT_EQ(fromRecord.status, 0) << command << fromRecord.err;
+    EXPECT_EQ(fromRecord.out, RunCli(std::string(command) + " --moves 0,1,0,1,2,2,0,1").out) << command;
+  }
+}
+
 TEST_F(RecordCliTest, ABadRecordIsOneLineOnStderrWithStatusTwo) {
   const std::string file = File("bad.pto", "0,3,\"3\"\r\n0\r\n5\r\n");
   for (const char* command : {"position", "check", "choose --level strong"}) {

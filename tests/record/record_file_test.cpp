@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "record/move_history.h"
 #include "tests/record/window_state_recorder.h"
 #include "tests/support/temp_files.h"
 
@@ -40,11 +41,26 @@ TEST(FormatRecord, WritesSeatsQuotedMoveNumberAndOneColumnPerLine) {
   EXPECT_EQ(FormatRecord(game), "0,3,\"4\"\r\n0\r\n1\r\n-1\r\n");
 }
 
-TEST(FormatRecord, AFinishedGameStopsBeforeTheWinningMove) {
+TEST(FormatRecord, AWonGameIsWrittenWithItsWinningMove) {
   Game game;
   PlayMoves(game, testing::kWonOnMove9);
   ASSERT_FALSE(game.inPlay);
-  EXPECT_EQ(FormatRecord(game), "0,0,\"9\"\r\n0\r\n1\r\n0\r\n1\r\n2\r\n2\r\n0\r\n1\r\n");
+  ASSERT_EQ(game.moveNo, 9);
+  EXPECT_EQ(FormatRecord(game), "0,0,\"10\"\r\n0\r\n1\r\n0\r\n1\r\n2\r\n2\r\n0\r\n1\r\n0\r\n");
+}
+
+TEST(FormatRecord, DuringTheReviewTheMovesBeforeTheShownOneAreWrittenAsEver) {
+  WindowStateRecorder hooks;
+  Game game(&hooks);
+  testing::FakeHistoryList list(hooks);
+  PlayMoves(game, testing::kWonOnMove9);
+  HistoryBack(game, list);  // moves 1 to 8 shown
+  EXPECT_EQ(FormatRecord(game), "0,0,\"8\"\r\n0\r\n1\r\n0\r\n1\r\n2\r\n2\r\n0\r\n");
+  HistoryRewind(game, list);
+  EXPECT_EQ(FormatRecord(game), "0,0,\"0\"\r\n");
+  // Back at the end, the whole game is on the board again.
+  HistoryEnd(game, list);
+  EXPECT_EQ(FormatRecord(game), "0,0,\"10\"\r\n0\r\n1\r\n0\r\n1\r\n2\r\n2\r\n0\r\n1\r\n0\r\n");
 }
 
 TEST_F(RecordFileTest, SaveThenOpenGivesTheSamePosition) {
@@ -106,21 +122,31 @@ TEST_F(RecordFileTest, AnEmptyRecordGivesAnEmptyBoardAtMoveOne) {
   EXPECT_TRUE(hooks.undoEnabled);
 }
 
-TEST_F(RecordFileTest, ARecordEndingInAWinEndsTheGameDuringTheReplay) {
+TEST_F(RecordFileTest, ARecordEndingInAWinOpensAsTheFinishedGameWithoutCountingIt) {
+  // The older writer's form: the move number of the winning move, with that
+  // move itself in the file (hand-made or cut at the end, as it may be).
   const fs::path file = dir / "won.pto";
   WriteAll(file, "0,3,\"10\"\r\n0\r\n1\r\n0\r\n1\r\n2\r\n2\r\n0\r\n1\r\n0\r\n");
   WindowStateRecorder hooks;
   Game game(&hooks);
+  game.results.winNum3 = 2;
+  const Results before = game.results;
   std::string message;
-  ASSERT_TRUE(OpenRecordFile(file.string(), game, &message)) << message;
-  EXPECT_FALSE(game.inPlay);
-  EXPECT_EQ(game.Winner(), 1);
-  EXPECT_EQ(game.results.winNum3, 1);  // the human beat the strong seat
-  ASSERT_EQ(hooks.messages.size(), 1u);
-  EXPECT_EQ(hooks.messages[0], "先手の勝利!");
-  // A finished game offers neither undo nor pointers.
-  EXPECT_FALSE(hooks.undoEnabled);
-  EXPECT_FALSE(hooks.pointersShown);
+  for (int open = 0; open < 2; ++open) {
+    ASSERT_TRUE(OpenRecordFile(file.string(), game, &message)) << message;
+    EXPECT_FALSE(game.inPlay);
+    EXPECT_EQ(game.Winner(), 1);
+    EXPECT_EQ(game.moveNo, 9);
+    EXPECT_EQ(game.results, before) << "opening " << open + 1 << " counted the game";
+    EXPECT_EQ(hooks.resultsChanged, 0);
+    EXPECT_TRUE(hooks.messages.empty());
+    EXPECT_EQ(hooks.gameOver, 1);
+    EXPECT_EQ(hooks.winningLine.count, 4);
+    EXPECT_TRUE(hooks.historyEnabled) << "the review of the move list is there";
+    // A finished game offers neither undo nor pointers.
+    EXPECT_FALSE(hooks.undoEnabled);
+    EXPECT_FALSE(hooks.pointersShown);
+  }
 }
 
 TEST_F(RecordFileTest, AcceptsLineFeedsAndUnquotedNumbers) {

@@ -26,6 +26,12 @@ class WindowStateRecorder : public Hooks {
   std::vector<std::string> messages;
   int calls = 0;
   int cellChanges = 0;  // boxes drawn and cells erased
+  bool historyEnabled = false;
+  bool reach[3] = {};
+  int resultsChanged = 0;
+  int gameOver = -1;  // the last SetGameOver, -1 before any
+  WinningCells winningLine;  // the line shown, empty once cleared
+  int lineShows = 0, lineClears = 0;
 
   void DrawBox(int col, int h, int player) override { ++calls; ++cellChanges; picture[{col, h}] = player; }
   void EraseCell(int col, int h) override { ++calls; ++cellChanges; picture.erase({col, h}); }
@@ -45,11 +51,15 @@ class WindowStateRecorder : public Hooks {
   void RefreshView() override { ++calls; }
   void CreatePointer(int) override { ++calls; }
   void DestroyPointer(int) override { ++calls; }
-  void SetReachLabel(int, bool) override { ++calls; }
+  void SetReachLabel(int player, bool on) override { ++calls; reach[player] = on; }
   void SetRetryVisible(bool) override { ++calls; }
   void SetDecoyVisible(bool) override { ++calls; }
   void SetAutoPlayImages(bool, bool) override { ++calls; }
-  void SetHistoryEnabled(bool) override { ++calls; }
+  void SetHistoryEnabled(bool on) override { ++calls; historyEnabled = on; }
+  void ResultsChanged() override { ++calls; ++resultsChanged; }
+  void SetGameOver(int winner) override { ++calls; gameOver = winner; }
+  void ShowWinningLine(const WinningCells& cells) override { ++calls; ++lineShows; winningLine = cells; }
+  void ClearWinningLine() override { ++calls; ++lineClears; winningLine = {}; }
   void ShowHistoryFrame() override { ++calls; }
   void FaceCtrl(int id) override { ++calls; Hooks::FaceCtrl(id); }
   void SetFaceWords(const std::string&) override { ++calls; }

@@ -24,6 +24,7 @@ class HookCallLog : public Hooks {
   bool retryVisible = false;
   bool undoEnabled = false;
   bool historyEnabled = false;
+  WinningCells winningLine;  // the line last shown, empty once cleared
 
   HookCallLog() { pointers.insert(0); }
 
@@ -43,7 +44,21 @@ class HookCallLog : public Hooks {
   void UnmarkMove(int col, int h) override { Log("UnmarkMove " + std::to_string(col) + " " + std::to_string(h)); }
   void ShowPointers() override { Log("ShowPointers"); }
   void HidePointers() override { Log("HidePointers"); }
-  void SetTurnLabel(int p) override { turnLabel = p; }
+  void ShowWinningLine(const WinningCells& cells) override {
+    winningLine = cells;
+    Log("ShowWinningLine");
+  }
+  void ClearWinningLine() override {
+    winningLine = {};
+    Log("ClearWinningLine");
+  }
+  void SetGameOver(int winner) override { Log("SetGameOver " + std::to_string(winner)); }
+  void AwaitLanding() override { Log("AwaitLanding"); }
+  void PauseBetweenComputerMoves() override { Log("PauseBetweenComputerMoves"); }
+  void SetTurnLabel(int p) override {
+    turnLabel = p;
+    Log("SetTurnLabel " + std::to_string(p));
+  }
   void SetReachLabel(int p, bool on) override { reach[p] = on; }
   void SetStatusText(const std::string& t) override { status = t; }
   void SetRetryVisible(bool on) override { retryVisible = on; }
