@@ -484,6 +484,14 @@ void MainWindow::OnTsumiClick() {
 
 // ---- Hooks ----
 
+void MainWindow::ShowWinningLine(const WinningCells& cells) {
+  if (cells.empty()) return;
+  std::vector<BoardOverlay::CellAt> at;
+  for (const BoardCell& c : cells) at.push_back({c.col, c.h});
+  // The winning box comes first: its owner won.
+  board_->ShowWinningLine(at, game_.board.at(cells.begin()->col, cells.begin()->h));
+}
+
 void MainWindow::ShowGameOver(int winner) {
   // The side that won, in its boxes' colour, or that nobody did.
   if (winner == 1) {

@@ -119,6 +119,8 @@ class MainWindow : public QMainWindow, public Hooks {
   void SetPointerVisible(int col, bool on) override { board_->SetPointerVisible(col, on); }
   void ShowPointers() override { board_->ShowPointers(); }
   void HidePointers() override { board_->HidePointers(); }
+  void ShowWinningLine(const WinningCells& cells) override;
+  void ClearWinningLine() override { board_->ClearWinningLine(); }
 
   void SetMoveNumber(int n) override;
   void SetTurnLabel(int player) override;
@@ -131,6 +133,9 @@ class MainWindow : public QMainWindow, public Hooks {
   void SetBusyCursor(bool on) override;
   void ShowMessage(const std::string& text, const std::string& title = {}) override;
   void ResultsChanged() override { Run(Command::WriteStatistics); }
+  void SetGameOver(int winner) override { ShowGameOver(winner); }
+  void AwaitLanding() override { board_->WaitForLanding(); }
+  void PauseBetweenComputerMoves() override { WaitForPace(); }
   void PumpEvents() override;
   void SetHistoryEnabled(bool on) override { history_->SetHistoryEnabled(on); }
   void ShowHistoryFrame() override { history_->ShowHistoryFrame(); }

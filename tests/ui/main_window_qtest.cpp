@@ -272,8 +272,9 @@ class MainWindowTest : public QObject {
         {"MnuRecord", "対戦表", {}, false, false, true},
         {"MnuFace", "顔", {}, true, true, true},
         {"MnuHis", "棋譜", {}, true, true, true},
-        {"MnuWinLine", "勝ちの並びを示す", {}, true, true, true},
-        {"MnuFall", "落下を見せる", {}, true, false, true},  // the tests see moves at once
+        // The tests see the window as designed (WiredWindow).
+        {"MnuWinLine", "勝ちの並びを示す", {}, true, false, true},
+        {"MnuFall", "落下を見せる", {}, true, false, true},
         {"MnuPace", "対局の速さ", {}, false, false, true},
         {"help", "ヘルプ  ", {}, false, false, true},
         {"rule", "ルール", QKeySequence(Qt::Key_F1), false, false, true},

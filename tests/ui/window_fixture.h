@@ -41,13 +41,18 @@ inline app::Parts StatisticsParts(const QString& path) {
 // the hooks.
 class WiredWindow : public ui::MainWindow {
  public:
-  // The window tests of the designed game see every move at once and a game
-  // of two computers at its full speed: no box falls and nothing waits
-  // (the tests of those additions switch them on).
+  // The window tests of the designed game see the window as designed: no
+  // winning four marked, every move at once and a game of two computers at
+  // its full speed (the tests of those additions switch them on).
   explicit WiredWindow(const app::Parts& parts = app::Parts::None())
       : windows_(app::GameWindows::Wire(*this, parts)) {
-    if (menuItem("MnuFall")->isChecked()) menuItem("MnuFall")->trigger();
-    SetPace(ui::Pace::kFast);
+    ShowAdditions(false);
+  }
+  // The settings of the View menu beside the design, as the menu sets them.
+  void ShowAdditions(bool on) {
+    for (const char* name : {"MnuWinLine", "MnuFall"})
+      if (menuItem(name)->isChecked() != on) menuItem(name)->trigger();
+    SetPace(on ? ui::Pace::kNormal : ui::Pace::kFast);
   }
   app::GameWindows& windows() { return windows_; }
   ui::HistoryPanel& history() { return windows_.history(); }
