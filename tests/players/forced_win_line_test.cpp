@@ -13,15 +13,32 @@
 #include "players/choosers.h"
 #include "search/memo_table.h"
 #include "tests/players/forced_line_checker.h"
-#include "tests/players/player_fixture.h"
 
 namespace potoran {
 namespace {
 
 using testing::IsForcedWin;
 using testing::LineTraits;
-using testing::RecordingHooks;
 using testing::ReplayLineMoves;
+
+// What a check shows the player: its messages, the busy cursor, the faces.
+class CheckRecorder : public Hooks {
+ public:
+  void ShowMessage(const std::string& text, const std::string& title) override {
+    messages.push_back(text + " / " + title);
+  }
+  void SetBusyCursor(bool on) override { cursor.push_back(on); }
+  void FaceCtrl(int id) override {
+    Hooks::FaceCtrl(id);
+    faces.push_back(id);
+  }
+  void ShowPointers() override { pointers.push_back(true); }
+  void HidePointers() override { pointers.push_back(false); }
+  std::vector<std::string> messages;
+  std::vector<bool> cursor;
+  std::vector<int> faces;
+  std::vector<bool> pointers;
+};
 
 std::vector<int> Columns(const std::string& list) {
   std::vector<int> columns;
@@ -41,7 +58,6 @@ struct EngineState {
         right(g.rightCol),
         winCol(g.winCol),
         replyCol(g.replyCol),
-        runnerUp(g.runnerUp),
         pickedCol(g.pickedCol),
         searchDepth(g.searchDepth),
         moveNo(g.moveNo),
@@ -55,7 +71,7 @@ struct EngineState {
   Board board;
   Grid<std::uint8_t> marks;
   std::unique_ptr<MemoTable> memo;
-  int left, right, winCol, replyCol, runnerUp, pickedCol, searchDepth, moveNo;
+  int left, right, winCol, replyCol, pickedCol, searchDepth, moveNo;
   std::array<std::int16_t, kDoubleListSize> doubleList;
   std::array<std::int16_t, kMaxMoves + 1> moveCols;
   bool busy, inPlay;
@@ -75,7 +91,6 @@ void ExpectSameState(const EngineState& a, const EngineState& b) {
   EXPECT_EQ(a.right, b.right);
   EXPECT_EQ(a.winCol, b.winCol);
   EXPECT_EQ(a.replyCol, b.replyCol);
-  EXPECT_EQ(a.runnerUp, b.runnerUp);
   EXPECT_EQ(a.pickedCol, b.pickedCol);
   EXPECT_EQ(a.searchDepth, b.searchDepth);
   EXPECT_EQ(a.moveNo, b.moveNo);
@@ -94,7 +109,7 @@ struct TwinGames {
     ReplayLineMoves(withLine, moves, gap);
     ReplayLineMoves(plain, moves, gap);
   }
-  RecordingHooks lineHooks, plainHooks;
+  CheckRecorder lineHooks, plainHooks;
   ListRandom lineRandom{{0.3f, 0.6f, 0.9f}}, plainRandom{{0.3f, 0.6f, 0.9f}};
   Game withLine{&lineHooks, &lineRandom};
   Game plain{&plainHooks, &plainRandom};
@@ -166,6 +181,7 @@ TEST(ForcedWinLine, EveryLineIsAForcedWinByTheRules) {
     EXPECT_EQ(t.lineHooks.messages, t.plainHooks.messages);
     EXPECT_EQ(t.lineHooks.cursor, t.plainHooks.cursor);
     EXPECT_EQ(t.lineHooks.faces, t.plainHooks.faces);
+    EXPECT_EQ(t.lineHooks.pointers, t.plainHooks.pointers);
     EXPECT_EQ(ChooseStrong(t.withLine, p), ChooseStrong(t.plain, p));
     EXPECT_EQ(ImmediateWinCheckWithLine(t.withLine).message, ImmediateWinCheck(t.plain));
     ExpectSameState(EngineState(t.withLine), EngineState(t.plain));
