@@ -62,6 +62,7 @@ void Game::StartGame(StartOptions options) {
   winner_ = 0;
   if (options.exchangeSeats && randomFirst && random().Next() < 0.7f) std::swap(sente, gote);
   ui.SetUndoEnabled(false);
+  ForgetRedo();
   ui.ClearView();
   ui.SetTurnLabel(1);
   pickedCol = 0;
@@ -92,6 +93,7 @@ void Game::StartGame(StartOptions options) {
 
 void Game::PlaceBox(int p, int col) {
   Hooks& ui = hooks();
+  if (!redo.replaying) ForgetRedo();  // a new move: what was taken back is gone
   ui.AddHistoryEntry(MoveListEntry(moveNo, col));
   const int h = StackHeight(col);
   const int pc = moveCols[moveNo - 1];
