@@ -76,6 +76,18 @@ struct SearchStats {
 };
 inline constexpr std::int16_t kListEnd = 100;  // closes doubleList
 
+// The moves undo took back, which redo plays again (record/move_history.h):
+// one group per undo, played again in the same groups, the latest first.
+struct RedoStack {
+  std::array<std::int16_t, kMaxMoves + 1> columns = {};  // by move number, as moveCols
+  std::array<std::uint8_t, kMaxMoves> groups = {};        // moves per undo, the latest last
+  int groupCount = 0;
+  // The seats and the gap mode of the undos: redo replays only under them.
+  std::int16_t sente = 0, gote = 0;
+  bool splitable = true;
+  bool replaying = false;  // redo's own moves do not end it
+};
+
 class Game {
  public:
   // hooks and random may be null: the game then uses do-nothing hooks and a
@@ -138,6 +150,15 @@ class Game {
   bool autoPlay = false;
 
   Results results;
+
+  // What undo took back. A new move and a new game end it (PlaceBox,
+  // StartGame); so must changed conditions of the game.
+  RedoStack redo;
+  void ForgetRedo() {
+    if (redo.groupCount == 0) return;
+    redo.groupCount = 0;
+    hooks().SetRedoEnabled(false);
+  }
 
   // The start-up steps that belong to the engine: the line table, the memo
   // cursors, the defaults. The window runs the new-game command after it.

@@ -64,6 +64,7 @@ void Game::StartGame(StartOptions options) {
   finalMove_ = 0;
   if (options.exchangeSeats && randomFirst && random().Next() < 0.7f) std::swap(sente, gote);
   ui.SetUndoEnabled(false);
+  ForgetRedo();
   ui.ClearView();
   ui.ClearWinningLine();
   ui.SetTurnLabel(1);
@@ -95,6 +96,7 @@ void Game::StartGame(StartOptions options) {
 
 void Game::PlaceBox(int p, int col, MoveSource source) {
   Hooks& ui = hooks();
+  if (!redo.replaying) ForgetRedo();  // a new move: what was taken back is gone
   ui.AddHistoryEntry(MoveListEntry(moveNo, col));
   const int h = StackHeight(col);
   const int pc = moveCols[moveNo - 1];

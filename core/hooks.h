@@ -58,6 +58,8 @@ class Hooks {
   virtual void SetDecoyVisible(bool /*on*/) {}
   virtual void SetAutoPlayImages(bool /*ply*/, bool /*stop*/) {}
   virtual void SetUndoEnabled(bool /*on*/) {}
+  // Whether redo has moves to play again; called whenever that changes.
+  virtual void SetRedoEnabled(bool /*on*/) {}
   virtual void SetBusyCursor(bool /*on*/) {}
   virtual void ShowMessage(const std::string& /*text*/, const std::string& /*title*/ = {}) {}
   // The game is over, after everything its end shows (the message included):

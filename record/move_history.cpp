@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Review of a finished game and taking moves back during play.
+// Review of a finished game, and taking moves back during play and playing
+// them again.
 #include "record/move_history.h"
 
 #include "core/game.h"
@@ -115,6 +116,26 @@ void HistoryEnd(Game& game, HistoryControls& list) {
   HistoryGoTo(game, list, total - 1);
 }
 
+namespace {
+
+// Keeps what one undo took back, the moves from moveNo on, for redo.
+void KeepForRedo(Game& game, int count) {
+  RedoStack& redo = game.redo;
+  if (count == 0 || !game.inPlay || redo.groupCount >= kMaxMoves) return;
+  const bool before = redo.groupCount > 0;
+  // Moves taken back under other seats or another gap mode are not played
+  // again under these.
+  if (redo.sente != game.sente || redo.gote != game.gote || redo.splitable != game.splitable) redo.groupCount = 0;
+  for (int n = game.moveNo; n < game.moveNo + count; ++n) redo.columns[n] = game.moveCols[n];
+  redo.groups[redo.groupCount++] = static_cast<std::uint8_t>(count);
+  redo.sente = game.sente;
+  redo.gote = game.gote;
+  redo.splitable = game.splitable;
+  if (!before) game.hooks().SetRedoEnabled(true);
+}
+
+}  // namespace
+
 int UndoMoves(Game& game) {
   Hooks& ui = game.hooks();
   int sum = 0, count = 0;
@@ -139,7 +160,38 @@ int UndoMoves(Game& game) {
   // The reach labels name the position after the undo, so that a click on
   // one plays a winning column of that position.
   UpdateReachLabels(game);
+  KeepForRedo(game, count);
   return count;
+}
+
+bool CanRedo(const Game& game) {
+  const RedoStack& redo = game.redo;
+  return redo.groupCount > 0 && game.inPlay && redo.sente == game.sente && redo.gote == game.gote &&
+         redo.splitable == game.splitable;
+}
+
+int RedoMoves(Game& game) {
+  if (!CanRedo(game)) {
+    game.ForgetRedo();  // conditions changed since the undo: nothing to play again
+    return 0;
+  }
+  RedoStack& redo = game.redo;
+  const int count = redo.groups[--redo.groupCount];
+  int played = 0;
+  redo.replaying = true;
+  while (played < count && game.PlayMove(redo.columns[game.moveNo])) ++played;
+  redo.replaying = false;
+  if (played < count) redo.groupCount = 0;  // the board refused a move: the rest cannot follow
+  if (redo.groupCount == 0) game.hooks().SetRedoEnabled(false);
+
+  Hooks& ui = game.hooks();
+  game.busy = false;
+  UpdateReachLabels(game);
+  if (game.inPlay) {
+    if (game.moveNo > 2) ui.SetUndoEnabled(true);
+    ShowPointersForNextMove(game);
+  }
+  return played;
 }
 
 }  // namespace potoran
