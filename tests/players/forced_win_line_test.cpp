@@ -11,7 +11,7 @@
 
 #include "players/advice.h"
 #include "players/choosers.h"
-#include "search/memo_table.h"
+#include "core/memo_table.h"
 #include "tests/players/forced_line_checker.h"
 
 namespace potoran {
