@@ -33,7 +33,7 @@ GameWindows::GameWindows(ui::MainWindow& window, const Parts& parts)
   if (parts.faceWindow) WireFaceWindow();
   else LeaveOut({Command::FaceToggle, Command::ShowFaceWindow, Command::CloseFaceWindow});
   if (parts.recordCommands) WireRecordCommands();
-  else LeaveOut({Command::Save, Command::Open, Command::Undo});
+  else LeaveOut({Command::Save, Command::Open, Command::Undo, Command::Redo});
   if (parts.statistics)
     WireStatistics(parts.statisticsPath.isEmpty() ? ui::StatisticsFilePath() : parts.statisticsPath);
   else LeaveOut({Command::ReadStatistics, Command::WriteStatistics, Command::Results});
@@ -65,6 +65,7 @@ void GameWindows::WireRecordCommands() {
   ui::MainWindow& w = window_;
   Game& game = w.game();
   w.SetCommandHandler(Command::Undo, [&game] { UndoMoves(game); });
+  w.SetCommandHandler(Command::Redo, [&game] { RedoMoves(game); });
   w.SetCommandHandler(Command::Save, [&w] { ui::SaveCommand(w.game(), w.fileDialogs(), &w); });
   w.SetCommandHandler(Command::Open, [&w] { ui::OpenCommand(w.game(), w.fileDialogs(), &w); });
 }

@@ -47,7 +47,12 @@ void NewGameDialogs::ChangeConditions() {
   QObject::connect(dlg, &QDialog::finished, &window_, [this, dlg] {
     if (conditions_ == dlg) conditions_ = nullptr;
   });
-  QObject::connect(dlg, &QDialog::accepted, &window_, [this] { window_.ShowReachSetting(); });
+  QObject::connect(dlg, &QDialog::accepted, &window_, [this] {
+    window_.ShowReachSetting();
+    // Other seats or another gap mode: the moves undo took back are not
+    // this game's to play again.
+    window_.game().ForgetRedo();
+  });
   conditions_ = dlg;
   dlg->setWindowModality(Qt::NonModal);
   dlg->show();

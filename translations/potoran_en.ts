@@ -709,6 +709,10 @@
         <source>引き分け</source>
         <translation>Draw</translation>
     </message>
+    <message>
+        <source>やり直し</source>
+        <translation>Redo</translation>
+    </message>
 </context>
 <context>
     <name>potoran::ui::NewGameDialog</name>

@@ -15,6 +15,7 @@ enum class Command {
   Save,              // "名前をつけて保存"
   Open,              // "開く"
   Undo,              // " 待った  "
+  Redo,              // "やり直し", beside it
   FaceToggle,        // "顔" (the check mark is left to the handler)
   Results,           // "対戦表"
   Rule,              // "ルール"

@@ -205,6 +205,10 @@ void MainWindow::BuildMenus() {
   QAction* wait = wait_ = barItem("wait", tr(" 待った  "), &MainWindow::OnWaitClick);
   wait->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   wait->setEnabled(false);
+  // Beside 待った: the moves it took back, played again.
+  redo_ = barItem("MnuRedo", tr("やり直し"), &MainWindow::OnRedoClick);
+  redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  redo_->setEnabled(false);
 
   QMenu* view = submenu("MnuView", tr("表示"));
   item(view, "MnuSizeChabge", tr("はこサイズ変更"), &MainWindow::OnSizeChangeClick);
@@ -545,6 +549,8 @@ void MainWindow::SetAutoPlayImages(bool ply, bool stop) {
 }
 
 void MainWindow::SetUndoEnabled(bool on) { wait_->setEnabled(on); }
+
+void MainWindow::SetRedoEnabled(bool on) { redo_->setEnabled(on); }
 
 void MainWindow::SetBusyCursor(bool on) { SetBusyPointer(this, on); }
 

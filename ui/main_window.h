@@ -130,6 +130,7 @@ class MainWindow : public QMainWindow, public Hooks {
   void SetDecoyVisible(bool on) override;
   void SetAutoPlayImages(bool ply, bool stop) override;
   void SetUndoEnabled(bool on) override;
+  void SetRedoEnabled(bool on) override;
   void SetBusyCursor(bool on) override;
   void ShowMessage(const std::string& text, const std::string& title = {}) override;
   void ResultsChanged() override { Run(Command::WriteStatistics); }
@@ -166,6 +167,7 @@ class MainWindow : public QMainWindow, public Hooks {
   void OnSaveClick() { Run(Command::Save); }
   void OnOpenClick() { Run(Command::Open); }
   void OnWaitClick() { Run(Command::Undo); }
+  void OnRedoClick() { Run(Command::Redo); }
   void OnFaceClick() { Run(Command::FaceToggle); }
   void OnRecordClick() { Run(Command::Results); }
   void OnRuleClick() { Run(Command::Rule); }
@@ -217,6 +219,7 @@ class MainWindow : public QMainWindow, public Hooks {
   QPushButton* hidebtn_ = nullptr;
   QAction* checkR_ = nullptr;   // "リーチの表示"
   QAction* wait_ = nullptr;     // " 待った  "
+  QAction* redo_ = nullptr;     // "やり直し"
   QAction* mnuFace_ = nullptr;  // "顔"
   QAction* mnuHis_ = nullptr;   // "棋譜"
   QLabel* result_ = nullptr;    // who won, after the end

@@ -267,6 +267,7 @@ class MainWindowTest : public QObject {
         {"MnuAdvise", "アドバイス", {}, false, false, true},
         {"MnuTsumi", "即詰みチェック", {}, false, false, true},
         {"wait", " 待った  ", QKeySequence(Qt::CTRL | Qt::Key_Z), false, false, false},
+        {"MnuRedo", "やり直し", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), false, false, false},
         {"MnuView", "表示", {}, false, false, true},
         {"MnuSizeChabge", "はこサイズ変更", {}, false, false, true},
         {"MnuRecord", "対戦表", {}, false, false, true},
@@ -292,7 +293,7 @@ class MainWindowTest : public QObject {
     // Menu-bar order; the three commands sit on the bar itself.
     QStringList bar;
     for (QAction* a : w.menuBar()->actions()) bar << a->objectName() + (a->menu() ? "+" : "");
-    QCOMPARE(bar, (QStringList{"file+", "set+", "MnuAdvise", "MnuTsumi", "wait", "MnuView+", "help+"}));
+    QCOMPARE(bar, (QStringList{"file+", "set+", "MnuAdvise", "MnuTsumi", "wait", "MnuRedo", "MnuView+", "help+"}));
     QStringList view;
     for (QAction* a : w.menu("MnuView")->actions()) view << a->objectName();
     // The designed items, then beside them how moves and the end are shown.
