@@ -433,7 +433,10 @@ void MainWindow::OnPlayClick() {
   MovesToSee([&] { ClickPlayImage(game_); });
 }
 
-void MainWindow::OnWinLineClick() { board_->SetWinningMarksShown(mnuWinLine_->isChecked()); }
+void MainWindow::OnWinLineClick() {
+  board_->SetWinningMarksShown(mnuWinLine_->isChecked());
+  ShowTurn();
+}
 
 void MainWindow::OnFallClick() { board_->SetFallShown(mnuFall_->isChecked()); }
 
@@ -497,11 +500,23 @@ void MainWindow::ShowWinningLine(const WinningCells& cells) {
 }
 
 void MainWindow::ShowGameOver(int winner) {
+  gameOver_ = winner;
+  ShowTurn();
+}
+
+void MainWindow::ShowTurn() {
+  if (gameOver_ < 0 || !mnuWinLine_->isChecked()) {
+    // In play, or the end shown as designed: the side to move's label.
+    ShowAtOnce(result_, false);
+    ShowAtOnce(sen_, turnShown_ == 1);
+    ShowAtOnce(go_, turnShown_ == 2);
+    return;
+  }
   // The side that won, in its boxes' colour, or that nobody did.
-  if (winner == 1) {
+  if (gameOver_ == 1) {
     result_->setText(tr("先手の勝ち"));
     Colour(result_, kDarkTeal, kFirstBoxColour);
-  } else if (winner == 2) {
+  } else if (gameOver_ == 2) {
     result_->setText(tr("後手の勝ち"));
     Colour(result_, kDarkTeal, kSecondBoxColour);
   } else {
@@ -522,9 +537,9 @@ void MainWindow::SetMoveNumber(int n) {
 }
 
 void MainWindow::SetTurnLabel(int player) {
-  ShowAtOnce(result_, false);
-  ShowAtOnce(sen_, player == 1);
-  ShowAtOnce(go_, player == 2);
+  turnShown_ = player;
+  gameOver_ = -1;
+  ShowTurn();
   // The side to move changed: the keyboard focus shows only on a human's turn.
   board_->keyboard().UpdateKeyFocus();
 }

@@ -99,8 +99,9 @@ class MainWindow : public QMainWindow, public Hooks {
   Pace pace() const { return pace_; }
   // The steady clock (milliseconds) that times the pace; tests give their own.
   void SetClock(std::function<qint64()> clock);
-  // The turn label's place after a game's end: who won, or that nobody did
-  // (winner 0); the next SetTurnLabel gives the designed labels back.
+  // The turn label's place after a game's end, while the winning four is
+  // shown (勝ちの並びを示す): who won, or that nobody did (winner 0); the
+  // next SetTurnLabel gives the designed labels back.
   void ShowGameOver(int winner);
   QLabel* resultLabel() const { return result_; }
 
@@ -194,6 +195,9 @@ class MainWindow : public QMainWindow, public Hooks {
   void MovesToSee(const std::function<void()>& pass);
   // Between two computers' moves: waits out the pace, letting events run.
   void WaitForPace();
+  // The turn labels, or the result in their place, as the game and the
+  // setting say.
+  void ShowTurn();
 
   Game game_;
   Hooks defaultFace_;
@@ -229,6 +233,8 @@ class MainWindow : public QMainWindow, public Hooks {
   Pace pace_ = Pace::kNormal;
   std::function<qint64()> clock_;
   int seenPasses_ = 0;
+  int turnShown_ = 0;   // the side the designed turn label names
+  int gameOver_ = -1;   // the winner once the game is over (0 nobody), else -1
   FileDialogs files_;
   bool closing_ = false;
 };

@@ -109,8 +109,9 @@ class GameEndViewTest : public QObject {
     QVERIFY(w.resultLabel()->isHidden());
   }
 
-  // The marks switched off: the board shows exactly its picture, as the
-  // design draws it; on again, the same four come back.
+  // The marks switched off: the board shows exactly its picture and the turn
+  // label its side, as the design draws them; on again, the four and the
+  // result come back.
   void withTheMarksOffTheBoardIsItsPicture() {
     CapturedMessages messages;
     WiredWindow w;
@@ -119,11 +120,18 @@ class GameEndViewTest : public QObject {
     PlayUprightWin(w);
     const QImage designed = BoardShot(w);
     QVERIFY(w.board().overlay()->isHidden());
+    // The turn label as designed: the move number's side, no result.
+    QVERIFY(w.resultLabel()->isHidden());
+    QVERIFY(w.label("sen")->isVisible());
     w.menuItem("MnuWinLine")->trigger();
     const QImage marked = BoardShot(w);
     QVERIFY(marked != designed);
+    QVERIFY(w.resultLabel()->isVisible());
+    QVERIFY(w.label("sen")->isHidden());
     w.menuItem("MnuWinLine")->trigger();
     QCOMPARE(BoardShot(w), designed);
+    QVERIFY(w.resultLabel()->isHidden());
+    QVERIFY(w.label("sen")->isVisible());
   }
 
   void theTurnLabelTellsEachEnd_data() {
@@ -137,6 +145,7 @@ class GameEndViewTest : public QObject {
     QFETCH(int, winner);
     QFETCH(QString, text);
     WiredWindow w;
+    w.ShowAdditions(true);
     w.game().SetRandom(&noExchange);
     QVERIFY(StartAndShow(w, Choose(kHuman, kHuman)));
     w.SetGameOver(winner);
