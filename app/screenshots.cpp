@@ -46,7 +46,11 @@ int main(int argc, char** argv) {
   potoran::ui::SetUpApplication(potoran::ui::SystemLanguage());
   app.setQuitOnLastWindowClosed(false);
   const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-  const bool all = argc > 2 && QByteArray(argv[2]) == "--all";
+  bool all = false, designed = false;
+  for (int i = 2; i < argc; ++i) {
+    all = all || QByteArray(argv[i]) == "--all";
+    designed = designed || QByteArray(argv[i]) == "--designed";
+  }
   QDir().mkpath(dir);
 
   QStringList messages;
@@ -67,6 +71,12 @@ int main(int argc, char** argv) {
   potoran::app::GameWindows& windows = potoran::app::GameWindows::Wire(window, parts);
   potoran::ListRandom fixed({0.9f});  // never exchange the seats
   window.game().SetRandom(&fixed);
+  // --designed: the window as designed, without what the View menu adds
+  // beside it (the winning four, the falling box).
+  if (designed) {
+    for (const char* name : {"MnuWinLine", "MnuFall"}) window.menuItem(name)->trigger();
+    window.SetPace(potoran::ui::Pace::kFast);
+  }
 
   // The first dialog: photographed as it opens, then a human against 強.
   QTimer::singleShot(200, [&] {
@@ -109,6 +119,14 @@ int main(int argc, char** argv) {
     Settle();
   }
   Save(&window, dir, "won-game.png");
+  if (!designed) {
+    // The winning four in small boxes too.
+    window.OnSizeChangeClick();
+    Settle();
+    Save(&window, dir, "won-game-small.png");
+    window.OnSizeChangeClick();
+    Settle();
+  }
 
   if (all) {
     // The move list of the won game, one move back.
@@ -146,6 +164,14 @@ int main(int argc, char** argv) {
       Settle();
       Save(&face, dir, id == potoran::kFaceGreeting ? "face-greeting.png" : "face-surprise.png");
     }
+  }
+  if (!designed) {
+    // A box on its way down: the next game's first move, caught half-way.
+    window.OnRetryClick();
+    Settle();
+    QTimer::singleShot(70, [&] { Save(&window, dir, "falling-box.png"); });
+    window.OnPointerClick(potoran::PointerElement(0));
+    Settle();
   }
   std::printf("%s\n", qPrintable(messages.join(QLatin1Char(' '))));
   return 0;
