@@ -4,7 +4,7 @@
 #include <QSignalBlocker>
 
 #include "ui/platform/twips.h"
-#include "ui/widget_display.h"
+#include "ui/platform/widget_display.h"
 
 namespace potoran::ui {
 

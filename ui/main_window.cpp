@@ -20,7 +20,7 @@
 #include "ui/platform/fonts.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/twips.h"
-#include "ui/widget_display.h"
+#include "ui/platform/widget_display.h"
 #include "ui/window_layout.h"
 
 namespace potoran::ui {
