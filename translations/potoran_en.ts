@@ -674,30 +674,6 @@
         <translation>Show the face window</translation>
     </message>
     <message>
-        <source>勝ちの並びを示す</source>
-        <translation>Mark the winning four</translation>
-    </message>
-    <message>
-        <source>落下を見せる</source>
-        <translation>Show the fall</translation>
-    </message>
-    <message>
-        <source>対局の速さ</source>
-        <translation>Game speed</translation>
-    </message>
-    <message>
-        <source>速い</source>
-        <translation>Fast</translation>
-    </message>
-    <message>
-        <source>普通</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>ゆっくり</source>
-        <translation>Slow</translation>
-    </message>
-    <message>
         <source>先手の勝ち</source>
         <translation>1st wins</translation>
     </message>
@@ -763,6 +739,33 @@
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>potoran::ui::ViewAdditions</name>
+    <message>
+        <source>勝ちの並びを示す</source>
+        <translation>Mark the winning four</translation>
+    </message>
+    <message>
+        <source>落下を見せる</source>
+        <translation>Show the fall</translation>
+    </message>
+    <message>
+        <source>対局の速さ</source>
+        <translation>Game speed</translation>
+    </message>
+    <message>
+        <source>速い</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>普通</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>ゆっくり</source>
+        <translation>Slow</translation>
     </message>
 </context>
 </TS>

@@ -2,11 +2,7 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
-#include <QActionGroup>
 #include <QDialog>
-#include <QElapsedTimer>
-#include <QTimer>
-#include <QEventLoop>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <algorithm>
@@ -14,13 +10,14 @@
 
 #include "core/turn_driver.h"
 #include "players/advice.h"
-#include "ui/platform/accessibility.h"
 #include "ui/pictures.h"
+#include "ui/platform/accessibility.h"
 #include "ui/platform/event_pump.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/widget_display.h"
+#include "ui/view_additions.h"
 #include "ui/window_layout.h"
 
 namespace potoran::ui {
@@ -29,18 +26,6 @@ namespace {
 
 const QColor kDarkTeal(0, 64, 64);
 
-// How often a wait between two computers' moves looks whether it was ended.
-constexpr int kPaceWatchMs = 15;
-
-// A steady clock in milliseconds.
-qint64 SteadyMilliseconds() {
-  static QElapsedTimer clock = [] {
-    QElapsedTimer t;
-    t.start();
-    return t;
-  }();
-  return clock.elapsed();
-}
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -56,7 +41,7 @@ T* Named(T* w, const char* name, const TwipRect& r) {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), game_(this), clock_(SteadyMilliseconds) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), game_(this) {
   setObjectName(QStringLiteral("form1"));
   setWindowTitle(tr("ぽとらん"));
   setWindowIcon(WindowIcon());
@@ -116,7 +101,6 @@ void MainWindow::BuildControls() {
   result_->hide();
 
   board_ = new BoardView(game_, client_);
-  board_->SetClock(clock_);
   connect(board_, &BoardView::pointerClicked, this, &MainWindow::OnPointerClick);
 
   const QFont reach = GothicFont(12, true);
@@ -221,29 +205,8 @@ void MainWindow::BuildMenus() {
   his->setChecked(true);
 
   // Beside the design: how moves and the end of a game are shown.
-  view->addSeparator();
-  mnuWinLine_ = item(view, "MnuWinLine", tr("勝ちの並びを示す"), &MainWindow::OnWinLineClick);
-  mnuWinLine_->setCheckable(true);
-  mnuWinLine_->setChecked(board_->winningMarksShown());
-  mnuFall_ = item(view, "MnuFall", tr("落下を見せる"), &MainWindow::OnFallClick);
-  mnuFall_->setCheckable(true);
-  mnuFall_->setChecked(board_->fallShown());
-  QMenu* pace = view->addMenu(tr("対局の速さ"));
-  pace->setObjectName(QStringLiteral("MnuPace"));
-  pace->menuAction()->setObjectName(QStringLiteral("MnuPace"));
-  auto* paces = new QActionGroup(pace);
-  auto paceItem = [&](const char* name, const QString& caption, Pace value) {
-    QAction* a = pace->addAction(caption);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setCheckable(true);
-    a->setChecked(value == pace_);
-    a->setActionGroup(paces);
-    connect(a, &QAction::triggered, this, [this, value] { SetPace(value); });
-    paceItems_[static_cast<int>(value)] = a;
-  };
-  paceItem("MnuPaceFast", tr("速い"), Pace::kFast);
-  paceItem("MnuPaceNormal", tr("普通"), Pace::kNormal);
-  paceItem("MnuPaceSlow", tr("ゆっくり"), Pace::kSlow);
+  additions_ = new ViewAdditions(view, *board_, this);
+  connect(additions_, &ViewAdditions::winningFourToggled, this, &MainWindow::ShowTurn);
 
   QMenu* help = submenu("help", tr("ヘルプ  "));
   item(help, "rule", tr("ルール"), &MainWindow::OnRuleClick, QKeySequence(Qt::Key_F1));
@@ -433,39 +396,16 @@ void MainWindow::OnPlayClick() {
   MovesToSee([&] { ClickPlayImage(game_); });
 }
 
-void MainWindow::OnWinLineClick() {
-  board_->SetWinningMarksShown(mnuWinLine_->isChecked());
-  ShowTurn();
-}
+void MainWindow::SetPace(Pace pace) { additions_->SetPace(pace); }
 
-void MainWindow::OnFallClick() { board_->SetFallShown(mnuFall_->isChecked()); }
+Pace MainWindow::pace() const { return additions_->pace(); }
 
-void MainWindow::SetPace(Pace pace) {
-  pace_ = pace;
-  if (QAction* a = paceItems_[static_cast<int>(pace)]) a->setChecked(true);
-}
-
-void MainWindow::SetClock(std::function<qint64()> clock) {
-  clock_ = std::move(clock);
-  board_->SetClock(clock_);
-}
+void MainWindow::SetClock(std::function<qint64()> clock) { additions_->SetClock(std::move(clock)); }
 
 void MainWindow::WaitForPace() {
-  const qint64 wait = PaceWait(pace_, board_->lastLanding(), clock_());
-  if (wait <= 0) return;
   // The window answers meanwhile; the stop image, a new game, undo and
   // closing end the wait at once (they clear autoPlay or busy).
-  QEventLoop loop;
-  QTimer done;
-  done.setSingleShot(true);
-  connect(&done, &QTimer::timeout, &loop, &QEventLoop::quit);
-  QTimer watch;
-  connect(&watch, &QTimer::timeout, &loop, [this, &loop] {
-    if (closing_ || !game_.autoPlay || !game_.busy) loop.quit();
-  });
-  done.start(static_cast<int>(wait));
-  watch.start(kPaceWatchMs);
-  loop.exec();
+  additions_->WaitOutPace([this] { return closing_ || !game_.autoPlay || !game_.busy; });
 }
 
 void MainWindow::OnStopClick() { ClickStopImage(game_); }
@@ -505,7 +445,7 @@ void MainWindow::ShowGameOver(int winner) {
 }
 
 void MainWindow::ShowTurn() {
-  if (gameOver_ < 0 || !mnuWinLine_->isChecked()) {
+  if (gameOver_ < 0 || !additions_->winningFourShown()) {
     // In play, or the end shown as designed: the side to move's label.
     ShowAtOnce(result_, false);
     ShowAtOnce(sen_, turnShown_ == 1);

@@ -27,6 +27,8 @@
 
 namespace potoran::ui {
 
+class ViewAdditions;
+
 class MainWindow : public QMainWindow, public Hooks {
   Q_OBJECT
  public:
@@ -96,7 +98,7 @@ class MainWindow : public QMainWindow, public Hooks {
   // ---- Beside the design: the settings of the 表示 menu ----
   // The pace of a game of two computers (対局の速さ).
   void SetPace(Pace pace);
-  Pace pace() const { return pace_; }
+  Pace pace() const;
   // The steady clock (milliseconds) that times the pace; tests give their own.
   void SetClock(std::function<qint64()> clock);
   // The turn label's place after a game's end, while the winning four is
@@ -175,8 +177,6 @@ class MainWindow : public QMainWindow, public Hooks {
   void OnVersionClick() { Run(Command::Version); }
   void OnGetItClick() { Run(Command::Download); }
   void OnHideBtnClick() { Run(Command::Decoy); }
-  void OnWinLineClick();
-  void OnFallClick();
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -227,11 +227,7 @@ class MainWindow : public QMainWindow, public Hooks {
   QAction* mnuFace_ = nullptr;  // "顔"
   QAction* mnuHis_ = nullptr;   // "棋譜"
   QLabel* result_ = nullptr;    // who won, after the end
-  QAction* mnuWinLine_ = nullptr;  // "勝ちの並びを示す"
-  QAction* mnuFall_ = nullptr;     // "落下を見せる"
-  std::array<QAction*, 3> paceItems_ = {};  // "速い", "普通", "ゆっくり"
-  Pace pace_ = Pace::kNormal;
-  std::function<qint64()> clock_;
+  ViewAdditions* additions_ = nullptr;  // the 表示 menu's settings beside the design
   int seenPasses_ = 0;
   int turnShown_ = 0;   // the side the designed turn label names
   int gameOver_ = -1;   // the winner once the game is over (0 nobody), else -1
