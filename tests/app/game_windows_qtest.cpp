@@ -2,6 +2,7 @@
 // The wiring around the main window: every command of the window reaches a
 // handler, whichever parts are wired, and the parts left out touch nothing.
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,6 +35,35 @@ class GameWindowsTest : public QObject {
     QCOMPARE(w.historyFrame(), static_cast<QWidget*>(&windows.history()));
     QCOMPARE(windows.history().parentWidget(), w.client());
     QCOMPARE(windows.face() != nullptr, everything);
+  }
+
+  // A command run without a handler is a wiring fault: a checked build stops
+  // there, a release build does nothing. The test runs itself again to see it.
+  void aCommandWithoutAHandlerIsRefused() {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("POTORAN_RUN_UNWIRED_COMMAND"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);  // the test log takes the fault's message
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("runUnwiredCommand")});
+    QVERIFY(child.waitForFinished(60000));
+#ifdef QT_NO_DEBUG
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+#else
+    QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0, "the command ran unrefused");
+    QVERIFY(child.readAll().contains("has no handler"));
+#endif
+  }
+  // Only when run by the test above.
+  void runUnwiredCommand() {
+    if (!qEnvironmentVariableIsSet("POTORAN_RUN_UNWIRED_COMMAND")) QSKIP("run by aCommandWithoutAHandlerIsRefused");
+    ui::CommandRegistry commands;
+    ui::WorkGuard guard;
+    bool ran = false;
+    commands.Set(ui::Command::Save, [&ran] { ran = true; });
+    commands.Run(ui::Command::Open, guard);
+    QVERIFY(!ran);
   }
 
   // With the statistics left out, a game's end and the closing write no file.
