@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// potoran-cli check: the immediate-win check for the side to move.
+// potoran-cli check: the immediate-win check for the side to move, with the
+// line of a forced win it finds.
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -31,7 +32,13 @@ void AddCheckCommand(CLI::App& app, Runner& run) {
       RequireSideToMove(game);
       game.SetRandom(random.get());
       nlohmann::ordered_json out;
-      out["message"] = ImmediateWinCheck(game);
+      const CheckFinding finding = ImmediateWinCheckWithLine(game);
+      out["message"] = finding.message;
+      nlohmann::ordered_json line = nlohmann::ordered_json::array();
+      for (const LineMove& m : finding.line) {
+        line.push_back({{"column", m.column}, {"height", m.height}, {"player", m.player}});
+      }
+      out["line"] = line;
       std::cout << out.dump() << '\n';
       game.SetRandom(nullptr);
     };

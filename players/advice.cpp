@@ -25,15 +25,25 @@ namespace {
 
 enum class Finding { kNone, kForcedWin, kOpponentForcedWin };
 
+// What one column gave the check, and how: the opponent's threat move whose
+// chain wins (none when the opponent has a move that makes two threats at
+// once, or when the finding is the side to move's own).
+struct ColumnFinding {
+  Finding finding = Finding::kNone;
+  int reply = kNoReply;
+  static constexpr int kNoReply = -1000;
+};
+
 // What p's box in column i leads to (the box and every trial box are taken out
 // again; the range is left widened for the caller to restore).
-Finding JudgeColumn(Game& game, int p, int i) {
+ColumnFinding JudgeColumn(Game& game, int p, int i) {
   const int q = 3 - p;
   const Cell other = static_cast<Cell>(q);
   const int h = game.StackHeight(i);
-  if (WinsOnTop(game, q, i, h)) return Finding::kNone;
+  if (WinsOnTop(game, q, i, h)) return {};
 
-  Finding finding = Finding::kNone;
+  ColumnFinding found;
+  Finding& finding = found.finding;
   game.board.Set(i, h, static_cast<Cell>(p));
   game.TrialWiden(i);
   const int g = CountWinsNear(game, p, i);
@@ -54,7 +64,10 @@ Finding JudgeColumn(Game& game, int p, int i) {
       game.searchDepth = 1;
       const int x = SearchForcedWin(game, q);  // from the threat ScanReplies left in winCol
       game.board.Set(t, ht, 0);
-      if (x == 1) finding = Finding::kOpponentForcedWin;
+      if (x == 1) {
+        finding = Finding::kOpponentForcedWin;
+        found.reply = t;
+      }
     } else if (k == 3) {
       const std::array<std::int16_t, kDoubleListSize> list = game.doubleList;
       for (int n = 0; n < kDoubleListSize && list[n] != kListEnd; ++n) {
@@ -68,18 +81,26 @@ Finding JudgeColumn(Game& game, int p, int i) {
         game.board.Set(t, ht, 0);
         if (x == 1) {
           finding = Finding::kOpponentForcedWin;
+          found.reply = t;
           break;
         }
       }
     }
   }
   game.board.Set(i, h, 0);
-  return finding;
+  return found;
 }
 
-}  // namespace
+// The check's steps, with where its finding was made: the column of the side
+// to move and the opponent's reply that the finding rests on.
+struct CheckOutcome {
+  std::string message;
+  CheckKind kind = CheckKind::kNothing;
+  int column = 0;
+  int reply = ColumnFinding::kNoReply;
+};
 
-std::string ImmediateWinCheck(Game& game) {
+CheckOutcome RunCheck(Game& game) {
   Hooks& ui = game.hooks();
   const int p = 2 - game.moveNo % 2;
   const int q = 3 - p;
@@ -89,8 +110,10 @@ std::string ImmediateWinCheck(Game& game) {
     ui.ShowMessage(Translate("ImmediateWinCheck", text), Translate("ImmediateWinCheck", kCheckTitle));
     return std::string(text);
   };
-  if (game.CountReach(p) != 0) return show(TranslatableText("ImmediateWinCheck", "勝てます"));
-  if (game.CountReach(q) != 0) return show(TranslatableText("ImmediateWinCheck", "敵リーチ"));
+  if (game.CountReach(p) != 0) return {show(TranslatableText("ImmediateWinCheck", "勝てます")), CheckKind::kWinNow};
+  if (game.CountReach(q) != 0) {
+    return {show(TranslatableText("ImmediateWinCheck", "敵リーチ")), CheckKind::kOpponentReach};
+  }
 
   ui.SetBusyCursor(true);
   // Run from inside a computer's pause, the check aborts that choice and its
@@ -98,22 +121,67 @@ std::string ImmediateWinCheck(Game& game) {
   // as the pass would have left them.
   const bool abortsChoice = game.busy;
   game.busy = true;
+  CheckOutcome outcome;
   const char* text = TranslatableText("ImmediateWinCheck", "ありません");
   const int first = game.leftCol, last = game.rightCol;
   for (int i = first; i <= last; ++i) {
     const std::int16_t savedLeft = game.leftCol, savedRight = game.rightCol;
-    const Finding finding = JudgeColumn(game, p, i);
+    const ColumnFinding found = JudgeColumn(game, p, i);
     game.leftCol = savedLeft;
     game.rightCol = savedRight;
-    if (finding == Finding::kForcedWin) text = TranslatableText("ImmediateWinCheck", "詰みます");
-    if (finding == Finding::kOpponentForcedWin) text = TranslatableText("ImmediateWinCheck", "敵の即詰みあり");
-    if (finding != Finding::kNone) break;
+    if (found.finding == Finding::kForcedWin) {
+      text = TranslatableText("ImmediateWinCheck", "詰みます");
+      outcome.kind = CheckKind::kForcedWin;
+    }
+    if (found.finding == Finding::kOpponentForcedWin) {
+      text = TranslatableText("ImmediateWinCheck", "敵の即詰みあり");
+      outcome.kind = CheckKind::kOpponentForcedWin;
+    }
+    if (found.finding != Finding::kNone) {
+      outcome.column = i;
+      outcome.reply = found.reply;
+      break;
+    }
   }
-  const std::string message = show(text);
+  outcome.message = show(text);
   ui.SetBusyCursor(false);
   game.busy = false;
   if (abortsChoice && game.inPlay) ShowPointersForNextMove(game);
-  return message;
+  return outcome;
+}
+
+}  // namespace
+
+std::string ImmediateWinCheck(Game& game) { return RunCheck(game).message; }
+
+CheckFinding ImmediateWinCheckWithLine(Game& game) {
+  const CheckOutcome outcome = RunCheck(game);
+  CheckFinding finding{outcome.message, outcome.kind, {}};
+  switch (outcome.kind) {
+    case CheckKind::kWinNow:
+      finding.line = WinNowLine(game);
+      break;
+    case CheckKind::kForcedWin: {
+      const int opening[] = {outcome.column};
+      finding.line = ForcedWinLine(game, opening);
+      break;
+    }
+    case CheckKind::kOpponentForcedWin:
+      if (outcome.reply == ColumnFinding::kNoReply) {
+        // The opponent's move that makes two threats at once: the first, as
+        // the scan of its replies met it.
+        const int opening[] = {outcome.column};
+        finding.line = ForcedWinLineAfter(game, opening);
+      } else {
+        const int opening[] = {outcome.column, outcome.reply};
+        finding.line = ForcedWinLine(game, opening);
+      }
+      break;
+    case CheckKind::kOpponentReach:
+    case CheckKind::kNothing:
+      break;
+  }
+  return finding;
 }
 
 }  // namespace potoran

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/translation.h"
+#include "search/forced_win_line.h"
 
 namespace potoran {
 
@@ -20,5 +21,39 @@ int AdviseMove(Game& game);
 // "敵リーチ", "詰みます", "敵の即詰みあり" or "ありません").
 std::string ImmediateWinCheck(Game& game);
 inline constexpr const char* kCheckTitle = TranslatableText("ImmediateWinCheck", "即詰みチェック結果");
+
+// The check's finding, one per message.
+enum class CheckKind {
+  kWinNow,             // "勝てます"
+  kOpponentReach,      // "敵リーチ"
+  kForcedWin,          // "詰みます"
+  kOpponentForcedWin,  // "敵の即詰みあり"
+  kNothing,            // "ありません"
+};
+
+// What the check found, with the line that shows it, played from the
+// position on the board:
+//  - "詰みます": the side to move's threat move that the check found, each
+//    forced reply, up to the move that makes four;
+//  - "敵の即詰みあり": the side to move's move that the check found to let
+//    the opponent in, then the opponent's forced win;
+//  - "勝てます": the one move that makes four at once (the leftmost column
+//    that does);
+//  - "敵リーチ" and "ありません": no line.
+// The line is empty too in the rare position where the search's finding
+// rests on what real moves do not bear out (a memo entry of another game or
+// mode, a range widened by a line tried before): the line is only ever one
+// that the board's own rules make a forced win.
+struct CheckFinding {
+  std::string message;  // as ImmediateWinCheck returns it
+  CheckKind kind = CheckKind::kNothing;
+  ForcedLine line;
+};
+
+// ImmediateWinCheck, with the same message, side effects and state left
+// behind, and the line of its finding. The line is worked out afterwards on a
+// copy of the position, so nothing of the game, its registers, memo or work
+// counters differs from a plain check.
+CheckFinding ImmediateWinCheckWithLine(Game& game);
 
 }  // namespace potoran
