@@ -11,7 +11,7 @@
 
 #include "players/advice.h"
 #include "players/choosers.h"
-#include "search/memo_table.h"
+#include "core/memo_table.h"
 #include "tests/players/forced_line_checker.h"
 #include "tests/players/player_fixture.h"
 
@@ -20,7 +20,7 @@ namespace {
 
 using testing::IsForcedWin;
 using testing::LineTraits;
-using testing::RecordingHooks;
+using testing::ThinkingRecorder;
 using testing::ReplayLineMoves;
 
 std::vector<int> Columns(const std::string& list) {
@@ -41,7 +41,6 @@ struct EngineState {
         right(g.rightCol),
         winCol(g.winCol),
         replyCol(g.replyCol),
-        runnerUp(g.runnerUp),
         pickedCol(g.pickedCol),
         searchDepth(g.searchDepth),
         moveNo(g.moveNo),
@@ -55,7 +54,7 @@ struct EngineState {
   Board board;
   Grid<std::uint8_t> marks;
   std::unique_ptr<MemoTable> memo;
-  int left, right, winCol, replyCol, runnerUp, pickedCol, searchDepth, moveNo;
+  int left, right, winCol, replyCol, pickedCol, searchDepth, moveNo;
   std::array<std::int16_t, kDoubleListSize> doubleList;
   std::array<std::int16_t, kMaxMoves + 1> moveCols;
   bool busy, inPlay;
@@ -75,7 +74,6 @@ void ExpectSameState(const EngineState& a, const EngineState& b) {
   EXPECT_EQ(a.right, b.right);
   EXPECT_EQ(a.winCol, b.winCol);
   EXPECT_EQ(a.replyCol, b.replyCol);
-  EXPECT_EQ(a.runnerUp, b.runnerUp);
   EXPECT_EQ(a.pickedCol, b.pickedCol);
   EXPECT_EQ(a.searchDepth, b.searchDepth);
   EXPECT_EQ(a.moveNo, b.moveNo);
@@ -94,7 +92,7 @@ struct TwinGames {
     ReplayLineMoves(withLine, moves, gap);
     ReplayLineMoves(plain, moves, gap);
   }
-  RecordingHooks lineHooks, plainHooks;
+  ThinkingRecorder lineHooks, plainHooks;
   ListRandom lineRandom{{0.3f, 0.6f, 0.9f}}, plainRandom{{0.3f, 0.6f, 0.9f}};
   Game withLine{&lineHooks, &lineRandom};
   Game plain{&plainHooks, &plainRandom};
