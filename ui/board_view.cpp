@@ -94,6 +94,7 @@ BoardView::BoardView(Game& game, QWidget* container) : QObject(container), game_
   connect(pointers_, &ImageControlArray::clicked, this, &BoardView::PointerClicked);
   keys_ = new KeyboardPlay(game_, *pointers_, view_, this);
   connect(keys_, &KeyboardPlay::dropped, this, &BoardView::PointerClicked);
+  connect(keys_, &KeyboardPlay::pointersWanted, this, &BoardView::ShowPointers);
 
   vscr_ = MakeBar(Qt::Vertical, kVScrollDesign, kVScrollPlace, container);
   vscr_->setObjectName(QStringLiteral("VScr"));
@@ -272,6 +273,7 @@ void BoardView::UpdateDescription() {
     const int col = game_.moveCols[last];
     d += tr("、最後の手は 列 %1 の高さ %2").arg(col).arg(game_.StackHeight(col) - 1);
   }
+  if (const int advised = keys_->advisedColumn(); advised != kNoColumn) d += tr("。") + KeyboardPlay::AdviceText(advised);
   if (marksShown_ && !winning_.empty()) {
     d += winner_ == 1 ? tr("。先手の勝ち:") : tr("。後手の勝ち:");
     QStringList cells;

@@ -27,6 +27,8 @@
 
 namespace potoran::ui {
 
+class LineView;
+
 class MainWindow : public QMainWindow, public Hooks {
   Q_OBJECT
  public:
@@ -103,16 +105,27 @@ class MainWindow : public QMainWindow, public Hooks {
   // (winner 0); the next SetTurnLabel gives the designed labels back.
   void ShowGameOver(int winner);
   QLabel* resultLabel() const { return result_; }
+  // The forced win of the immediate-win check, move by move.
+  LineView& lineView() const { return *lineView_; }
 
   // Whether the closing sequence has run.
   bool closing() const { return closing_; }
 
   // ---- Hooks ----
-  void DrawBox(int col, int h, int player) override { board_->DrawBox(col, h, player); }
-  void EraseCell(int col, int h) override { board_->EraseCell(col, h); }
+  void DrawBox(int col, int h, int player) override {
+    CloseLineView();
+    board_->DrawBox(col, h, player);
+  }
+  void EraseCell(int col, int h) override {
+    CloseLineView();
+    board_->EraseCell(col, h);
+  }
   void MarkMove(int col, int h) override { board_->MarkMove(col, h); }
   void UnmarkMove(int col, int h) override { board_->UnmarkMove(col, h); }
-  void ClearView() override { board_->ClearView(); }
+  void ClearView() override {
+    CloseLineView();
+    board_->ClearView();
+  }
   void RefreshView() override { board_->RefreshView(); }
   void CreatePointer(int col) override { board_->CreatePointer(col); }
   void DestroyPointer(int col) override { board_->DestroyPointer(col); }
@@ -187,6 +200,8 @@ class MainWindow : public QMainWindow, public Hooks {
   void MovesToSee(const std::function<void()>& pass);
   // Between two computers' moves: waits out the pace, letting events run.
   void WaitForPace();
+  // Before the position changes or a computer thinks.
+  void CloseLineView();
 
   Game game_;
   Hooks defaultFace_;
@@ -217,6 +232,7 @@ class MainWindow : public QMainWindow, public Hooks {
   QLabel* result_ = nullptr;    // who won, after the end
   QAction* mnuWinLine_ = nullptr;  // "勝ちの並びを示す"
   QAction* mnuFall_ = nullptr;     // "落下を見せる"
+  LineView* lineView_ = nullptr;
   std::array<QAction*, 3> paceItems_ = {};  // "速い", "普通", "ゆっくり"
   Pace pace_ = Pace::kNormal;
   std::function<qint64()> clock_;

@@ -313,8 +313,9 @@ class KeyboardTest : public QObject {
     PressAll(w, "Right");
     QCOMPARE(w.board().keyboard().keyColumn(), -1);
 
-    // An advice leaves one pointer shown: the focus goes there, and Left and
-    // Right find no other.
+    // An advice leaves one pointer shown: the focus goes there. Moving on from
+    // it brings the other pointers back; the focus then walks over them as
+    // ever and comes back to the advised one.
     w.menuItem("MnuAdvise")->trigger();
     QVERIFY(!g.busy);
     int advised = kNoColumn, shown = 0;
@@ -322,8 +323,12 @@ class KeyboardTest : public QObject {
       if (w.board().pointer(c)->isVisible()) advised = c, ++shown;
     QCOMPARE(shown, 1);
     QCOMPARE(w.board().keyboard().keyColumn(), advised);
-    PressAll(w, "Left Right Home End");
+    PressAll(w, "Home");
+    for (int c = g.leftCol; c <= g.rightCol; ++c) QCOMPARE(w.board().pointer(c)->isVisible(), g.IsPlayable(c));
+    QCOMPARE(w.board().keyboard().keyColumn(), g.leftCol);
+    for (int i = 0; i < 10 && w.board().keyboard().keyColumn() < advised; ++i) PressAll(w, "Right");
     QCOMPARE(w.board().keyboard().keyColumn(), advised);
+    QVERIFY(OutlineAround(w, advised));
     const int h = g.StackHeight(advised);
     PressAll(w, "Down");
     QCOMPARE(int(g.board.at(advised, h)), 2);
