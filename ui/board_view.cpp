@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/turn_driver.h"
 #include "ui/pictures.h"
+#include "ui/platform/accessibility.h"
 #include "ui/platform/twips.h"
 
 namespace potoran::ui {
@@ -280,7 +281,7 @@ void BoardView::UpdateDescription() {
     for (const BoardOverlay::CellAt& c : winning_) cells << tr("列 %1 の高さ %2").arg(c.col).arg(c.h);
     d += QLatin1Char(' ') + cells.join(tr("、"));
   }
-  if (view_->accessibleDescription() != d) view_->setAccessibleDescription(d);
+  SetSpokenDescription(view_, d);
 }
 
 // ---- Beside the design ----

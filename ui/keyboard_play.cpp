@@ -12,6 +12,7 @@
 
 #include "core/turn_driver.h"
 #include "ui/board_view.h"
+#include "ui/platform/accessibility.h"
 
 namespace potoran::ui {
 
@@ -171,7 +172,7 @@ void KeyboardPlay::Advise(int col) {
   if (ImageControl* p = pointers_.at(PointerElement(col))) {
     advice->pointer = p;
     advice->pointerName = p->accessibleName();
-    p->setAccessibleName(AdviceText(col));
+    SetSpokenName(p, AdviceText(col));
   }
   advice_ = std::move(advice);
   keyCol_ = col;
@@ -189,7 +190,7 @@ void KeyboardPlay::ForgetStaleAdvice() {
 
 void KeyboardPlay::ForgetAdvice() {
   if (!advice_) return;
-  if (advice_->pointer) advice_->pointer->setAccessibleName(advice_->pointerName);
+  if (advice_->pointer) SetSpokenName(advice_->pointer, advice_->pointerName);
   advice_.reset();
 }
 

@@ -18,6 +18,7 @@
 #include "core/turn_driver.h"
 #include "players/advice.h"
 #include "ui/board_view.h"
+#include "ui/platform/accessibility.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/twips.h"
 #include "ui/widget_display.h"
@@ -179,7 +180,7 @@ void LineView::Open(const ForcedLine& line) {
   // no computer thinks while the line is shown.
   if (game_.autoPlay) ClickStopImage(game_);
 
-  focusBefore_ = QApplication::focusWidget();
+  focusBefore_ = client_->window()->focusWidget();
   // The keys, and the moves of the scroll bar and the status line the panel
   // keeps to.
   qApp->installEventFilter(this);
@@ -207,7 +208,7 @@ void LineView::StepTo(int k) {
   stepText_->setText(said);
   Colour(stepText_, QColor(), SideColour(line_[static_cast<std::size_t>(step_ - 1)].player));
   // A screen reader hears each step: the label's name changes with it.
-  stepText_->setAccessibleName(said);
+  SetSpokenName(stepText_, said);
 
   KeepFocusFrom(back_, next_);
   KeepFocusFrom(next_, close_);
@@ -257,7 +258,7 @@ void LineView::Close() {
   board_.SetWinningMarksShown(board_.winningMarksShown());
   // The focus goes back before the panel hides, so that it does not move on
   // to another control.
-  if (QWidget* f = QApplication::focusWidget(); f && panel_->isAncestorOf(f)) {
+  if (QWidget* f = client_->window()->focusWidget(); f && panel_->isAncestorOf(f)) {
     if (focusBefore_ && focusBefore_->isVisible() && focusBefore_->isEnabled())
       focusBefore_->setFocus(Qt::OtherFocusReason);
     else client_->window()->setFocus(Qt::OtherFocusReason);
