@@ -274,7 +274,8 @@ void BoardView::UpdateDescription() {
     const int col = game_.moveCols[last];
     d += tr("、最後の手は 列 %1 の高さ %2").arg(col).arg(game_.StackHeight(col) - 1);
   }
-  if (const int advised = keys_->advisedColumn(); advised != kNoColumn) d += tr("。") + KeyboardPlay::AdviceText(advised);
+  if (const int advised = keys_->advisedColumn(); advised != kNoColumn)
+    d += tr("。") + KeyboardPlay::AdviceText(advised);
   if (marksShown_ && !winning_.empty()) {
     d += winner_ == 1 ? tr("。先手の勝ち:") : tr("。後手の勝ち:");
     QStringList cells;

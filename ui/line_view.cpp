@@ -74,12 +74,14 @@ QPushButton* PanelButton(const QString& text, const QString& spoken, QWidget* pa
 }  // namespace
 
 LineView::LineView(Game& game, BoardView& board, QWidget* client, QWidget* statusLine)
-    : QObject(client), game_(game), board_(board), client_(client), statusLine_(statusLine) {
+    : QObject(&board), game_(game), board_(board), client_(client), statusLine_(statusLine) {
   BuildPanel();
 }
 
 LineView::~LineView() {
-  // The filter is only installed while the view is open.
+  // The filter is only installed while the view is open. The view goes with
+  // the board, before the window's other controls, so that no event of
+  // theirs reaches it once the board is gone.
   if (isOpen()) qApp->removeEventFilter(this);
 }
 
@@ -376,7 +378,8 @@ std::vector<BoardOverlay::CellAt> LineView::WinningCells(const Game& game, const
     if (to - from + 1 < 4) continue;
     for (int i = from; i <= to; ++i) {
       const BoardOverlay::CellAt c{last.column + i * d[0], last.height + i * d[1]};
-      if (std::none_of(cells.begin(), cells.end(), [&](const BoardOverlay::CellAt& o) { return o.col == c.col && o.h == c.h; }))
+      if (std::none_of(cells.begin(), cells.end(),
+                       [&](const BoardOverlay::CellAt& o) { return o.col == c.col && o.h == c.h; }))
         cells.push_back(c);
     }
   }

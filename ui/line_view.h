@@ -36,7 +36,8 @@ class BoardView;
 class LineView : public QObject {
   Q_OBJECT
  public:
-  // The panel is made inside client (the main window's client area), hidden.
+  // The panel is made inside client (the main window's client area), hidden;
+  // the view itself belongs to the board.
   // While open it stands under the board's horizontal scroll bar, right of the
   // Retry! button's place and above statusLine, following both when the
   // window's layout moves them, so that it never covers the board.
