@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the pictures of docs/screenshots: the start dialog, a game in
-// progress, the keyboard focus, the small boxes and a won game, and with
-// --all also the message of the win, the move list of the won game, and the
+// progress, the keyboard focus, the small boxes, a won game, and the
+// immediate-win check's message with the forced win it found shown move by
+// move in both box sizes, and with --all also the message of the win, the move list of the won game, and the
 // results, version and face windows.
 // Run it on a real screen or under xvfb-run; the pictures go to the folder
 // given as the first argument. The windows speak the desktop's language, so
@@ -13,6 +14,7 @@
 #include <cstdio>
 
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "app/game_windows.h"
 #include "core/turn_driver.h"
@@ -21,6 +23,7 @@
 #include "stats/results_window.h"
 #include "ui/application_setup.h"
 #include "ui/language.h"
+#include "ui/line_view.h"
 #include "ui/main_window.h"
 #include "ui/platform/event_pump.h"
 #include "ui/platform/messages.h"
@@ -165,6 +168,46 @@ int main(int argc, char** argv) {
       Save(&face, dir, id == potoran::kFaceGreeting ? "face-greeting.png" : "face-surprise.png");
     }
   }
+
+  // Two humans; 後手 to move lets 先手 in wherever it plays: the check's
+  // message offers the line, which is then shown at its last step, and in
+  // small boxes at the step of a reply that had others.
+  g.sente = potoran::kHuman;
+  g.gote = potoran::kHuman;
+  window.OnRetryClick();
+  for (int col : {0, 2, 3, 3, 1, 2, -1, -2, 0, 1, 0, 0, -1, 1}) {
+    potoran::ClickPointer(g, potoran::PointerElement(col));
+    Settle();
+  }
+  bool messageTaken = false;
+  potoran::ui::SetQuestionSink([&](QWidget* parent, const QString& text, const QString& title, const QString& extra) {
+    if (!messageTaken) {
+      QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+      box.addButton(extra, QMessageBox::ActionRole);
+      box.show();
+      Settle();
+      Save(&box, dir, "check-line-message.png");
+      messageTaken = true;
+    }
+    return true;  // 「手順を見る」
+  });
+  potoran::ui::LineView& line = window.lineView();
+  window.OnTsumiClick();
+  line.StepTo(line.steps());
+  Settle();
+  Save(&window, dir, "line-view.png");
+  window.OnSizeChangeClick();  // closes the line view
+  window.OnTsumiClick();
+  for (int k = 1; k <= line.steps(); ++k)
+    if (line.line()[static_cast<std::size_t>(k - 1)].otherReplies > 0) {
+      line.StepTo(k);
+      break;
+    }
+  Settle();
+  Save(&window, dir, "line-view-small.png");
+  line.Close();
+  window.OnSizeChangeClick();
+
   if (!designed) {
     // A box on its way down: the next game's first move, caught half-way.
     window.OnRetryClick();

@@ -460,6 +460,10 @@
         <source>、</source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
 </context>
 <context>
     <name>potoran::ui::FaceWindow</name>
@@ -537,6 +541,73 @@
     <message>
         <source>棋譜</source>
         <translation>Move list</translation>
+    </message>
+</context>
+<context>
+    <name>potoran::ui::KeyboardPlay</name>
+    <message>
+        <source>アドバイス: 列 %1</source>
+        <translation>Advice: column %1</translation>
+    </message>
+</context>
+<context>
+    <name>potoran::ui::LineView</name>
+    <message>
+        <source>先手</source>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <source>後手</source>
+        <translation>2nd</translation>
+    </message>
+    <message>
+        <source>勝ちまでの手順</source>
+        <translation>The line to the win</translation>
+    </message>
+    <message>
+        <source>前の手</source>
+        <translation>Previous move</translation>
+    </message>
+    <message>
+        <source>次の手</source>
+        <translation>Next move</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>手順を閉じる</source>
+        <translation>Close the line</translation>
+    </message>
+    <message>
+        <source>手順を見る</source>
+        <translation>Show the line</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1の勝ちまで %n 手</source>
+        <translation>
+            <numerusform>%1 wins in %n move</numerusform>
+            <numerusform>%1 wins in %n moves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 手目: %2が 列 %3 に。%4の勝ちまであと %n 手</source>
+        <translation>
+            <numerusform>Move %1: %2 plays column %3. %4 wins in %n more move</numerusform>
+            <numerusform>Move %1: %2 plays column %3. %4 wins in %n more moves</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 手目: %2が 列 %3 に。四つ並んで%2の勝ち</source>
+        <translation>Move %1: %2 plays column %3. Four in a row: %2 wins</translation>
+    </message>
+    <message numerus="yes">
+        <source>ほかの %n 通りの受けでも負けます</source>
+        <translation>
+            <numerusform>The other reply loses too</numerusform>
+            <numerusform>The other %n replies lose too</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/turn_driver.h"
 #include "ui/pictures.h"
+#include "ui/platform/accessibility.h"
 #include "ui/platform/twips.h"
 
 namespace potoran::ui {
@@ -94,6 +95,7 @@ BoardView::BoardView(Game& game, QWidget* container) : QObject(container), game_
   connect(pointers_, &ImageControlArray::clicked, this, &BoardView::PointerClicked);
   keys_ = new KeyboardPlay(game_, *pointers_, view_, this);
   connect(keys_, &KeyboardPlay::dropped, this, &BoardView::PointerClicked);
+  connect(keys_, &KeyboardPlay::pointersWanted, this, &BoardView::ShowPointers);
 
   vscr_ = MakeBar(Qt::Vertical, kVScrollDesign, kVScrollPlace, container);
   vscr_->setObjectName(QStringLiteral("VScr"));
@@ -272,13 +274,15 @@ void BoardView::UpdateDescription() {
     const int col = game_.moveCols[last];
     d += tr("、最後の手は 列 %1 の高さ %2").arg(col).arg(game_.StackHeight(col) - 1);
   }
+  if (const int advised = keys_->advisedColumn(); advised != kNoColumn)
+    d += tr("。") + KeyboardPlay::AdviceText(advised);
   if (marksShown_ && !winning_.empty()) {
     d += winner_ == 1 ? tr("。先手の勝ち:") : tr("。後手の勝ち:");
     QStringList cells;
     for (const BoardOverlay::CellAt& c : winning_) cells << tr("列 %1 の高さ %2").arg(c.col).arg(c.h);
     d += QLatin1Char(' ') + cells.join(tr("、"));
   }
-  if (view_->accessibleDescription() != d) view_->setAccessibleDescription(d);
+  SetSpokenDescription(view_, d);
 }
 
 // ---- Beside the design ----

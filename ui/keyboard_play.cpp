@@ -12,6 +12,7 @@
 
 #include "core/turn_driver.h"
 #include "ui/board_view.h"
+#include "ui/platform/accessibility.h"
 
 namespace potoran::ui {
 
@@ -97,6 +98,7 @@ bool KeyboardPlay::KeysPlay() const {
 }
 
 void KeyboardPlay::UpdateKeyFocus() {
+  ForgetStaleAdvice();
   const int nearest = NearestColumn(game_, keyCol_, Toward::kEitherSide, [this](int c) { return PointerShown(c); });
   if (nearest != kNoColumn) keyCol_ = nearest;
   if (!KeysPlay()) {
@@ -111,6 +113,7 @@ void KeyboardPlay::UpdateKeyFocus() {
 }
 
 void KeyboardPlay::Restart() {
+  ForgetAdvice();
   keyCol_ = 0;
   UpdateKeyFocus();
 }
@@ -125,6 +128,11 @@ bool KeyboardPlay::HandleKey(int key, bool autoRepeat) {
     const int c = NearestColumn(game_, col, toward, [this](int k) { return PointerShown(k); });
     return c == kNoColumn ? keyCol_ : c;
   };
+  // Moving on from an advice brings the other pointers back first.
+  if (key != Qt::Key_Down && !IsPressKey(key) && advisedColumn() != kNoColumn && PointerMissing()) {
+    emit pointersWanted();
+    if (!KeysPlay()) return true;
+  }
   switch (key) {
     case Qt::Key_Left:
       keyCol_ = next(keyCol_, Toward::kLeft);
@@ -145,6 +153,45 @@ bool KeyboardPlay::HandleKey(int key, bool autoRepeat) {
   }
   UpdateKeyFocus();
   return true;
+}
+
+bool KeyboardPlay::PointerMissing() const {
+  for (int c = game_.leftCol; c <= game_.rightCol; ++c)
+    if (game_.IsPlayable(c) && !PointerShown(c)) return true;
+  return false;
+}
+
+QString KeyboardPlay::AdviceText(int col) { return tr("アドバイス: 列 %1").arg(col); }
+
+void KeyboardPlay::Advise(int col) {
+  ForgetAdvice();
+  auto advice = std::make_unique<Advice>();
+  advice->col = col;
+  advice->moveNo = game_.moveNo;
+  advice->board = game_.board;
+  if (ImageControl* p = pointers_.at(PointerElement(col))) {
+    advice->pointer = p;
+    advice->pointerName = p->accessibleName();
+    SetSpokenName(p, AdviceText(col));
+  }
+  advice_ = std::move(advice);
+  keyCol_ = col;
+  UpdateKeyFocus();
+}
+
+int KeyboardPlay::advisedColumn() const {
+  if (!advice_ || advice_->moveNo != game_.moveNo || !(advice_->board == game_.board)) return kNoColumn;
+  return advice_->col;
+}
+
+void KeyboardPlay::ForgetStaleAdvice() {
+  if (advice_ && advisedColumn() == kNoColumn) ForgetAdvice();
+}
+
+void KeyboardPlay::ForgetAdvice() {
+  if (!advice_) return;
+  if (advice_->pointer) SetSpokenName(advice_->pointer, advice_->pointerName);
+  advice_.reset();
 }
 
 bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {

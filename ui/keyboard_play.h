@@ -8,8 +8,12 @@
 // bar excepted) while a game is in play, so they never scroll the bars or
 // move between buttons then.
 #include <QObject>
+#include <QPointer>
+#include <QString>
 #include <QWidget>
+#include <memory>
 
+#include "core/board.h"
 #include "core/game.h"
 #include "ui/platform/image_control.h"
 
@@ -40,21 +44,52 @@ class KeyboardPlay : public QObject {
   // One key press (Qt::Key_*). Returns whether the key is one of the board's.
   bool HandleKey(int key, bool autoRepeat = false);
 
+  // ---- Beside the design: advice names its column ----
+  // The advice showed col's pointer alone: the focus goes onto it, so that a
+  // drop key plays it, and its pointer reads as the advice to a screen reader.
+  // The advice is kept for the position it was given in, until a box is placed
+  // or taken away; Left, Right, Home and End bring the other pointers back
+  // (pointersWanted) while it still stands alone, and move on from it.
+  void Advise(int col);
+  // The advised column while the position is the one the advice was given in;
+  // kNoColumn otherwise.
+  int advisedColumn() const;
+  // What a screen reader hears of the advice: "アドバイス: 列 n".
+  static QString AdviceText(int col);
+
  signals:
   // A drop key on the focused pointer; element = PointerElement(column).
   void dropped(int element);
+  // A key that moves the focus, while the advised pointer stands alone: the
+  // board shows every pointer again.
+  void pointersWanted();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool PointerShown(int col) const;
+  // Whether some column that takes a box has its pointer hidden.
+  bool PointerMissing() const;
+  // Drops the advice once its position has gone, giving its pointer back its
+  // own name.
+  void ForgetStaleAdvice();
+  void ForgetAdvice();
 
   const Game& game_;
   const ImageControlArray& pointers_;
   QWidget* view_;
   QWidget* outline_;
   int keyCol_ = 0;
+  // The advice and the position it was given in.
+  struct Advice {
+    int col = 0;
+    int moveNo = 0;
+    Board board;
+    QPointer<ImageControl> pointer;
+    QString pointerName;  // the pointer's own accessible name
+  };
+  std::unique_ptr<Advice> advice_;
 };
 
 }  // namespace potoran::ui

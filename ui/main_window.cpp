@@ -10,6 +10,7 @@
 
 #include "core/turn_driver.h"
 #include "players/advice.h"
+#include "ui/line_view.h"
 #include "ui/pictures.h"
 #include "ui/platform/accessibility.h"
 #include "ui/platform/event_pump.h"
@@ -146,6 +147,7 @@ void MainWindow::BuildControls() {
   connect(hidebtn, &QPushButton::clicked, this, &MainWindow::OnHideBtnClick);
 
   lblSbar_ = Named(new QLabel(client_), "Lbl_Sbar", {0, 7440, 7695, 255});
+  lineView_ = new LineView(game_, *board_, client_, lblSbar_);
 
 }
 
@@ -359,6 +361,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
   closing_ = true;
   // A box still falling lands at once: the picture is whole.
   board_->FinishFall();
+  CloseLineView();
   Run(Command::WriteStatistics);
   Run(Command::CloseConditionsDialog);
   Run(Command::CloseFaceWindow);
@@ -378,6 +381,7 @@ void MainWindow::ShowReachSetting() { checkR_->setChecked(game_.showReach); }
 void MainWindow::MovesToSee(const std::function<void()>& pass) {
   // The boxes a click's pass places are seen falling (the setting allows);
   // a pass may start inside another one's pause.
+  CloseLineView();
   ++seenPasses_;
   board_->SetMovesFall(true);
   Guarded(pass);
@@ -419,15 +423,23 @@ void MainWindow::OnCheckReachClick() {
 
 void MainWindow::OnOffClick() { board_->HidePointers(); }
 
-void MainWindow::OnSizeChangeClick() { board_->ToggleBoxSize(); }
+void MainWindow::OnSizeChangeClick() {
+  CloseLineView();
+  board_->ToggleBoxSize();
+}
 
 void MainWindow::OnAdviseClick() {
-  Guarded([&] { AdviseMove(game_); });
+  CloseLineView();
+  // The keyboard's focus goes onto the advised column, which is named.
+  Guarded([&] { board_->keyboard().Advise(AdviseMove(game_)); });
+  board_->UpdateDescription();
 }
 
 void MainWindow::OnTsumiClick() {
-  Guarded([&] { ImmediateWinCheck(game_); });
+  Guarded([&] { lineView_->RunCheck(); });
 }
+
+void MainWindow::CloseLineView() { lineView_->Close(); }
 
 // ---- Hooks ----
 
@@ -512,7 +524,10 @@ void MainWindow::SetBusyCursor(bool on) { SetBusyPointer(this, on); }
 void MainWindow::ShowMessage(const std::string& text, const std::string& title) {
   // The box that ended the game lands before the message covers the board.
   board_->WaitForLanding();
-  ShowMessageBox(this, Q(text), title.empty() ? windowTitle() : Q(title));
+  const QString t = title.empty() ? windowTitle() : Q(title);
+  // The immediate-win check's message waits for the check's line.
+  if (lineView_->HoldMessage(Q(text), t)) return;
+  ShowMessageBox(this, Q(text), t);
 }
 
 void MainWindow::PumpEvents() { ui::PumpEvents(); }

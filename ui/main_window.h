@@ -27,6 +27,7 @@
 
 namespace potoran::ui {
 
+class LineView;
 class ViewAdditions;
 
 class MainWindow : public QMainWindow, public Hooks {
@@ -106,16 +107,27 @@ class MainWindow : public QMainWindow, public Hooks {
   // next SetTurnLabel gives the designed labels back.
   void ShowGameOver(int winner);
   QLabel* resultLabel() const { return result_; }
+  // The forced win of the immediate-win check, move by move.
+  LineView& lineView() const { return *lineView_; }
 
   // Whether the closing sequence has run.
   bool closing() const { return closing_; }
 
   // ---- Hooks ----
-  void DrawBox(int col, int h, int player) override { board_->DrawBox(col, h, player); }
-  void EraseCell(int col, int h) override { board_->EraseCell(col, h); }
+  void DrawBox(int col, int h, int player) override {
+    CloseLineView();
+    board_->DrawBox(col, h, player);
+  }
+  void EraseCell(int col, int h) override {
+    CloseLineView();
+    board_->EraseCell(col, h);
+  }
   void MarkMove(int col, int h) override { board_->MarkMove(col, h); }
   void UnmarkMove(int col, int h) override { board_->UnmarkMove(col, h); }
-  void ClearView() override { board_->ClearView(); }
+  void ClearView() override {
+    CloseLineView();
+    board_->ClearView();
+  }
   void RefreshView() override { board_->RefreshView(); }
   void CreatePointer(int col) override { board_->CreatePointer(col); }
   void DestroyPointer(int col) override { board_->DestroyPointer(col); }
@@ -198,6 +210,8 @@ class MainWindow : public QMainWindow, public Hooks {
   // The turn labels, or the result in their place, as the game and the
   // setting say.
   void ShowTurn();
+  // Before the position changes or a computer thinks.
+  void CloseLineView();
 
   Game game_;
   Hooks defaultFace_;
@@ -228,6 +242,7 @@ class MainWindow : public QMainWindow, public Hooks {
   QAction* mnuHis_ = nullptr;   // "棋譜"
   QLabel* result_ = nullptr;    // who won, after the end
   ViewAdditions* additions_ = nullptr;  // the 表示 menu's settings beside the design
+  LineView* lineView_ = nullptr;
   int seenPasses_ = 0;
   int turnShown_ = 0;   // the side the designed turn label names
   int gameOver_ = -1;   // the winner once the game is over (0 nobody), else -1

@@ -3,6 +3,7 @@
 // pointers, Home and End jump to the outermost ones, Down, Enter and Space drop
 // a box where the focus stands. A whole game against 弱, the focus moves, and
 // the times the keys must do nothing.
+#include <QAccessible>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QTest>
@@ -313,8 +314,9 @@ class KeyboardTest : public QObject {
     PressAll(w, "Right");
     QCOMPARE(w.board().keyboard().keyColumn(), -1);
 
-    // An advice leaves one pointer shown: the focus goes there, and Left and
-    // Right find no other.
+    // An advice leaves one pointer shown: the focus goes there. Moving on from
+    // it brings the other pointers back; the focus then walks over them as
+    // ever and comes back to the advised one.
     w.menuItem("MnuAdvise")->trigger();
     QVERIFY(!g.busy);
     int advised = kNoColumn, shown = 0;
@@ -322,12 +324,93 @@ class KeyboardTest : public QObject {
       if (w.board().pointer(c)->isVisible()) advised = c, ++shown;
     QCOMPARE(shown, 1);
     QCOMPARE(w.board().keyboard().keyColumn(), advised);
-    PressAll(w, "Left Right Home End");
+    PressAll(w, "Home");
+    for (int c = g.leftCol; c <= g.rightCol; ++c) QCOMPARE(w.board().pointer(c)->isVisible(), g.IsPlayable(c));
+    QCOMPARE(w.board().keyboard().keyColumn(), g.leftCol);
+    for (int i = 0; i < 10 && w.board().keyboard().keyColumn() < advised; ++i) PressAll(w, "Right");
     QCOMPARE(w.board().keyboard().keyColumn(), advised);
+    QVERIFY(OutlineAround(w, advised));
     const int h = g.StackHeight(advised);
     PressAll(w, "Down");
     QCOMPARE(int(g.board.at(advised, h)), 2);
     QCOMPARE(int(g.moveNo), 5);
+  }
+
+  // Advice names its column: the focus and its outline go onto the advised
+  // pointer, which a screen reader hears as the advice, as it hears the
+  // board's description. Moving on brings the other pointers back, the advice
+  // still named to come back to; Enter plays it, and with the box placed the
+  // advice is gone.
+  void adviceNamesItsColumn() {
+    CapturedMessages messages;
+    WiredWindow w;
+    w.game().SetRandom(&noExchange);
+    QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
+    Game& g = w.game();
+    for (int c : {0, 0, 1, 1, 2, 3}) Click(w.board().pointer(c));  // 先手 wins in column -1
+    auto name = [&](int col) {
+      return QAccessible::queryAccessibleInterface(w.board().pointer(col))->text(QAccessible::Name);
+    };
+    auto description = [&] {
+      return QAccessible::queryAccessibleInterface(w.board().picture())->text(QAccessible::Description);
+    };
+    const QString advice = QString::fromUtf8("アドバイス: 列 -1");
+    QVERIFY(!description().contains(QString::fromUtf8("アドバイス")));
+
+    w.menuItem("MnuAdvise")->trigger();
+    QCOMPARE(w.board().keyboard().keyColumn(), -1);
+    QCOMPARE(w.board().keyboard().advisedColumn(), -1);
+    QVERIFY(OutlineAround(w, -1));
+    QCOMPARE(name(-1), advice);
+    QVERIFY2(description().endsWith(QString::fromUtf8("。") + advice), qPrintable(description()));
+
+    PressAll(w, "Right");
+    for (int c = g.leftCol; c <= g.rightCol; ++c) QCOMPARE(w.board().pointer(c)->isVisible(), g.IsPlayable(c));
+    QCOMPARE(w.board().keyboard().keyColumn(), 0);
+    QVERIFY(OutlineAround(w, 0));
+    QCOMPARE(name(-1), advice);
+    QCOMPARE(name(0), QStringLiteral("列 0"));
+    QVERIFY(description().endsWith(advice));
+    PressAll(w, "Left");
+    QCOMPARE(w.board().keyboard().keyColumn(), -1);
+
+    PressAll(w, "Return");
+    QVERIFY(!g.inPlay);
+    QCOMPARE(int(g.moveCols[7]), -1);
+    QCOMPARE(g.Winner(), 1);
+    QCOMPARE(w.board().keyboard().advisedColumn(), kNoColumn);
+    QCOMPARE(name(-1), QStringLiteral("列 -1"));
+    QVERIFY(!description().contains(QString::fromUtf8("アドバイス")));
+  }
+
+  // An advice that is not played is gone once the position changes, here by
+  // an undo; Down plays the advised column of the position it was given in.
+  void adviceLastsForItsPositionOnly() {
+    WiredWindow w(RecordParts());
+    w.game().SetRandom(&noExchange);
+    QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
+    Game& g = w.game();
+    PressAll(w, "Down Down Down");
+    w.menuItem("MnuAdvise")->trigger();
+    const int advised = w.board().keyboard().advisedColumn();
+    QVERIFY(advised != kNoColumn);
+    QCOMPARE(w.board().keyboard().keyColumn(), advised);
+    w.menuItem("wait")->trigger();
+    QCOMPARE(int(g.moveNo), 3);
+    QCOMPARE(w.board().keyboard().advisedColumn(), kNoColumn);
+    for (int c = g.leftCol; c <= g.rightCol; ++c) {
+      QCOMPARE(w.board().pointer(c)->isVisible(), g.IsPlayable(c));
+      QCOMPARE(QAccessible::queryAccessibleInterface(w.board().pointer(c))->text(QAccessible::Name),
+               QStringLiteral("列 %1").arg(c));
+    }
+
+    w.menuItem("MnuAdvise")->trigger();
+    const int again = w.board().keyboard().advisedColumn();
+    QVERIFY(again != kNoColumn);
+    const int h = g.StackHeight(again);
+    PressAll(w, "Down");
+    QCOMPARE(int(g.board.at(again, h)), 1);
+    QCOMPARE(int(g.moveNo), 4);
   }
 
   // While a computer thinks the keys do nothing and no outline shows; in a

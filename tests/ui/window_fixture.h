@@ -64,17 +64,40 @@ class WiredWindow : public ui::MainWindow {
   app::GameWindows& windows_;
 };
 
-// Records every message instead of showing a modal box.
+// Records every message instead of showing a modal box. A message box that
+// offers a button beside OK is recorded alike, with that button's caption in
+// offered (empty for the others), and answered as pressExtra says.
 struct CapturedMessages {
-  QStringList texts, titles;
+  QStringList texts, titles, offered;
+  bool pressExtra = false;
+  // Runs inside each question, as the box would be open then.
+  std::function<void()> whileAsked;
   ui::MessageSink previous;
+  ui::QuestionSink previousQuestion;
   CapturedMessages() {
     previous = ui::SetMessageSink([this](QWidget*, const QString& text, const QString& title) {
       texts << text;
       titles << title;
+      offered << QString();
     });
+    previousQuestion =
+        ui::SetQuestionSink([this](QWidget*, const QString& text, const QString& title, const QString& extra) {
+          texts << text;
+          titles << title;
+          offered << extra;
+          if (whileAsked) whileAsked();
+          return pressExtra;
+        });
   }
-  ~CapturedMessages() { ui::SetMessageSink(previous); }
+  ~CapturedMessages() {
+    ui::SetMessageSink(previous);
+    ui::SetQuestionSink(previousQuestion);
+  }
+  void Clear() {
+    texts.clear();
+    titles.clear();
+    offered.clear();
+  }
 };
 
 // Answers the next modal dialog as soon as it is open.

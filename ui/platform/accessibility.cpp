@@ -60,7 +60,24 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   return nullptr;
 }
 
+void Tell(QWidget* w, QAccessible::Event what) {
+  QAccessibleEvent event(w, what);
+  QAccessible::updateAccessibility(&event);
+}
+
 }  // namespace
+
+void SetSpokenName(QWidget* w, const QString& name) {
+  if (w->accessibleName() == name) return;
+  w->setAccessibleName(name);
+  Tell(w, QAccessible::NameChanged);
+}
+
+void SetSpokenDescription(QWidget* w, const QString& description) {
+  if (w->accessibleDescription() == description) return;
+  w->setAccessibleDescription(description);
+  Tell(w, QAccessible::DescriptionChanged);
+}
 
 void InstallAccessibility() {
   static const bool installed = [] {

@@ -17,4 +17,10 @@ void InstallAccessibility();
 // over part.
 void ReadAsPartOf(QWidget* part, QWidget* whole);
 
+// Sets a control's accessible name or description and tells a screen reader
+// that it changed (this toolkit does not tell it by itself), so that a change
+// is heard as it happens. Setting the same text again tells nothing.
+void SetSpokenName(QWidget* w, const QString& name);
+void SetSpokenDescription(QWidget* w, const QString& description);
+
 }  // namespace potoran::ui

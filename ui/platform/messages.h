@@ -10,7 +10,19 @@ namespace potoran::ui {
 // Every message box goes through the sink; the default shows a modal box with
 // one OK button. Tests install one that records instead of blocking.
 using MessageSink = std::function<void(QWidget* parent, const QString& text, const QString& title)>;
-MessageSink SetMessageSink(MessageSink sink);  // returns the previous one
+// SetMessageSink returns the previous sink (null for the default box).
+MessageSink SetMessageSink(MessageSink sink);
 void ShowMessageBox(QWidget* parent, const QString& text, const QString& title);
+
+// A message box that offers one more button beside OK, whose caption is
+// extraButton; the answer is whether the player pressed it. Such questions go
+// through a sink of their own. Without one, a question goes to the message
+// sink when that one has been replaced (a test's recorder: the extra button
+// counts as not pressed), and otherwise to a real modal box, OK its default
+// and Esc button.
+using QuestionSink =
+    std::function<bool(QWidget* parent, const QString& text, const QString& title, const QString& extraButton)>;
+QuestionSink SetQuestionSink(QuestionSink sink);  // returns the previous one; null: the default
+bool AskMessageBox(QWidget* parent, const QString& text, const QString& title, const QString& extraButton);
 
 }  // namespace potoran::ui
