@@ -214,6 +214,7 @@ int main(int argc, char** argv) {
     Settle();
     QTimer::singleShot(70, [&] { Save(&window, dir, "falling-box.png"); });
     window.OnPointerClick(potoran::PointerElement(0));
+    window.board().WaitForLanding();
     Settle();
   }
   std::printf("%s\n", qPrintable(messages.join(QLatin1Char(' '))));

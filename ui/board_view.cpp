@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QPalette>
 #include <QStringList>
+#include <utility>
 
 #include "core/game.h"
 #include "core/turn_driver.h"
@@ -134,6 +135,7 @@ void BoardView::StartUpScale() {
 }
 
 void BoardView::ToggleBoxSize() {
+  FlushPendingMark();
   fall_->Finish();
   view_->Clear();  // the same game: the keyboard focus stays
   const ViewScale s = view_->ScaleWidth() != kSmallBoxes.width() ? kSmallBoxes : kLargeBoxes;
@@ -158,16 +160,22 @@ void BoardView::Scroll() {
 void BoardView::MovePictureDown(double delta) { SetTwipTop(view_, TwipGeometry(view_).top + delta); }
 
 void BoardView::DrawBox(int col, int h, int player) {
-  if (fall_->running()) {
-    fall_->AfterLanding([this, col, h, player] { DrawBoxNow(col, h, player); });
+  // The marker of a move comes just before its box: it waits with the box.
+  const std::optional<BoardOverlay::CellAt> mark = std::exchange(pendingMark_, std::nullopt);
+  auto draw = [this, col, h, player, mark] {
+    if (mark) DrawMarkNow(mark->col, mark->h);
+    DrawBoxNow(col, h, player);
+  };
+  if (fall_->running() || (movesFall_ && fallShown_ && StartFall(col, h, player))) {
+    fall_->AfterLanding(draw);
     return;
   }
-  if (movesFall_ && fallShown_ && StartFall(col, h, player)) {
-    fall_->AfterLanding([this, col, h, player] { DrawBoxNow(col, h, player); });
-    return;
-  }
-  DrawBoxNow(col, h, player);
+  draw();
   if (movesFall_ && clock_) lastLanding_ = clock_();
+}
+
+void BoardView::FlushPendingMark() {
+  if (const auto mark = std::exchange(pendingMark_, std::nullopt)) DrawMarkNow(mark->col, mark->h);
 }
 
 void BoardView::DrawBoxNow(int col, int h, int player) {
@@ -183,20 +191,32 @@ void BoardView::DrawBoxNow(int col, int h, int player) {
 }
 
 void BoardView::EraseCell(int col, int h) {
+  FlushPendingMark();
   fall_->Finish();
   const double x = kCellSize * col, y = kCellSize * h, d = kBoxHalfSize;
   view_->FillRect(x + d, y + d, x - d, y - d, kBoardBackground);
 }
 
 void BoardView::MarkMove(int col, int h) {
+  FlushPendingMark();
   if (fall_->running()) {
-    fall_->AfterLanding([this, col, h] { MarkMove(col, h); });
+    fall_->AfterLanding([this, col, h] { DrawMarkNow(col, h); });
     return;
   }
+  // A move to be seen falling: its marker shows once its box has landed.
+  if (movesFall_ && fallShown_) {
+    pendingMark_ = BoardOverlay::CellAt{col, h};
+    return;
+  }
+  DrawMarkNow(col, h);
+}
+
+void BoardView::DrawMarkNow(int col, int h) {
   view_->Circle(kCellSize * col, kCellSize * h, kMarkerRadius, kMarkerColour);
 }
 
 void BoardView::UnmarkMove(int col, int h) {
+  FlushPendingMark();
   if (fall_->running()) {
     fall_->AfterLanding([this, col, h] { UnmarkMove(col, h); });
     return;
@@ -210,6 +230,7 @@ void BoardView::UnmarkMove(int col, int h) {
 
 void BoardView::ClearView() {
   // A new game, or a review from its start.
+  pendingMark_.reset();
   fall_->Finish();
   view_->Clear();
   keys_->Restart();
@@ -217,6 +238,7 @@ void BoardView::ClearView() {
 }
 
 void BoardView::RefreshView() {
+  FlushPendingMark();
   if (fall_->running()) {
     fall_->AfterLanding([this] { view_->Refresh(); });
     return;

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QObject>
 #include <functional>
+#include <optional>
 #include <vector>
 #include <QScrollBar>
 #include <QWidget>
@@ -93,7 +94,10 @@ class BoardView : public QObject {
   // Boxes placed while this is on are moves to be seen falling: the window
   // turns it on around the pass of a click. Redrawing, review, undo and
   // opening a record draw at once.
-  void SetMovesFall(bool on) { movesFall_ = on; }
+  void SetMovesFall(bool on) {
+    if (!on) FlushPendingMark();
+    movesFall_ = on;
+  }
   bool Falling() const { return fall_->running(); }
   // Lands a falling box at once.
   void FinishFall() { fall_->Finish(); }
@@ -122,6 +126,10 @@ class BoardView : public QObject {
   // A pointer's click, or a drop key on the focused one.
   void PointerClicked(int element);
   void DrawBoxNow(int col, int h, int player);
+  void DrawMarkNow(int col, int h);
+  // A marker held back for the box that follows it; drawn at once when
+  // anything else comes first.
+  void FlushPendingMark();
   // Starts the fall of a box placed at (col, h); false when it has no way
   // to fall in view.
   bool StartFall(int col, int h, int player);
@@ -143,6 +151,7 @@ class BoardView : public QObject {
   bool fallShown_ = true;
   bool movesFall_ = false;
   std::vector<BoardOverlay::CellAt> winning_;
+  std::optional<BoardOverlay::CellAt> pendingMark_;
   int winner_ = 0;
   std::function<qint64()> clock_;
   qint64 lastLanding_ = 0;

@@ -28,6 +28,7 @@ struct TestBoard {
     view.SetMovesFall(true);
     game.StartUp();
     game.StartGame();
+    view.ClearView();  // the picture at its size, empty
   }
 };
 
@@ -51,14 +52,15 @@ class FallingBoxTest : public QObject {
     QCOMPARE(FallMilliseconds(distance, 400.0), ms);
   }
 
-  // While the box falls the picture is as before the move; once it has
-  // landed it is exactly the picture of a move drawn at once.
+  // While the box falls the picture is as before the move, its marker
+  // included; once it has landed it is exactly the picture of a move drawn
+  // at once. The game marks a move just before it draws its box.
   void thePictureWaitsForTheLanding() {
     TestBoard falling(true), atOnce(false);
     const QImage before = falling.view.picture()->image();
     for (TestBoard* b : {&falling, &atOnce}) {
-      b->view.DrawBox(0, 0, 1);
       b->view.MarkMove(0, 0);
+      b->view.DrawBox(0, 0, 2);
       b->view.RefreshView();
     }
     QVERIFY(falling.view.Falling());
