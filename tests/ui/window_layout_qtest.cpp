@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout pass as a function of the window's size: a table
 // of sizes and where the controls go, without a window.
+#include <QRect>
 #include <QTest>
 
 #include "ui/window_layout.h"
@@ -78,6 +79,26 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(out.buttonsTop, out.firstReachTop);
     QCOMPARE(out.historyLeft, width - 1815);
     QCOMPARE(out.frameGrowth, growth);
+  }
+
+  // The auto-play images beside the reach labels never touch them, on
+  // screen, whatever the window's size: their places across are fixed in
+  // twips, in either box size and language.
+  void thePlayImageKeepsClearOfTheReachLabels_data() { placesEveryControl_data(); }
+  void thePlayImageKeepsClearOfTheReachLabels() {
+    QFETCH(double, width);
+    QFETCH(double, height);
+    const LayoutResult out = LayOutMainWindow(Designed(width, height));
+    auto pixels = [](double left, double top, const TwipRect& size) {
+      return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(size.width), TwipsToPixels(size.height));
+    };
+    const QRect image = pixels(kAutoPlayImagePlace.left, out.buttonsTop, kAutoPlayImagePlace);
+    for (const QRect reach : {pixels(kFirstReachPlace.left, out.firstReachTop, kFirstReachPlace),
+                              pixels(kSecondReachPlace.left, out.secondReachTop, kSecondReachPlace)}) {
+      QVERIFY(!image.intersects(reach));
+      // Not even side by side: a pixel of the board's colour stays between.
+      QVERIFY(image.left() > reach.right() + 1);
+    }
   }
 
   // A window lower than the rows under the frame changes nothing.
