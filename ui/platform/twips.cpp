@@ -25,25 +25,18 @@ TwipRect TwipGeometry(const QWidget* w) {
           w->property("twHeight").toDouble()};
 }
 
-void SetTwipLeft(QWidget* w, double left) {
+namespace {
+// One figure of a control's place changed, the others kept exactly.
+void SetTwipPart(QWidget* w, double TwipRect::*part, double value) {
   TwipRect r = TwipGeometry(w);
-  r.left = left;
+  r.*part = value;
   SetTwipGeometry(w, r);
 }
-void SetTwipTop(QWidget* w, double top) {
-  TwipRect r = TwipGeometry(w);
-  r.top = top;
-  SetTwipGeometry(w, r);
-}
-void SetTwipWidth(QWidget* w, double width) {
-  TwipRect r = TwipGeometry(w);
-  r.width = width;
-  SetTwipGeometry(w, r);
-}
-void SetTwipHeight(QWidget* w, double height) {
-  TwipRect r = TwipGeometry(w);
-  r.height = height;
-  SetTwipGeometry(w, r);
-}
+}  // namespace
+
+void SetTwipLeft(QWidget* w, double left) { SetTwipPart(w, &TwipRect::left, left); }
+void SetTwipTop(QWidget* w, double top) { SetTwipPart(w, &TwipRect::top, top); }
+void SetTwipWidth(QWidget* w, double width) { SetTwipPart(w, &TwipRect::width, width); }
+void SetTwipHeight(QWidget* w, double height) { SetTwipPart(w, &TwipRect::height, height); }
 
 }  // namespace potoran::ui
