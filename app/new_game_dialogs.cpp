@@ -50,8 +50,9 @@ void NewGameDialogs::ChangeConditions() {
   QObject::connect(dlg, &QDialog::accepted, &window_, [this] {
     window_.ShowReachSetting();
     // Other seats or another gap mode: the moves undo took back are not
-    // this game's to play again.
+    // this game's to play again, and the marks of a finished game's four go.
     window_.game().ForgetRedo();
+    window_.ClearWinningLine();
   });
   conditions_ = dlg;
   dlg->setWindowModality(Qt::NonModal);

@@ -103,6 +103,16 @@ class GameEndViewTest : public QObject {
     w.history().endButton()->click();
     QCOMPARE(overlay->winningCells().size(), std::size_t(4));
 
+    // Other conditions take the marks off too.
+    w.ChangeConditionsCommand();
+    ui::NewGameDialog* conditions = w.openConditionsDialog();
+    QVERIFY(conditions);
+    conditions->okButton()->click();
+    QVERIFY(overlay->winningCells().empty());
+    w.history().backButton()->click();
+    w.history().endButton()->click();
+    QCOMPARE(overlay->winningCells().size(), std::size_t(4));
+
     w.OnRetryClick();
     QVERIFY(overlay->winningCells().empty());
     QVERIFY(overlay->isHidden());
