@@ -273,7 +273,8 @@ class KeyboardTest : public QObject {
     QCOMPARE(int(g.moveNo), 1);
   }
 
-  // Ctrl+Z takes a move back ("待った"), Ctrl+Q ends the game ("終了").
+  // Ctrl+Z takes a move back ("待った"), Ctrl+Shift+Z and Ctrl+Y play it
+  // again ("やり直し"), Ctrl+Q ends the game ("終了").
   void undoAndQuitHaveShortcuts() {
     WiredWindow w(RecordParts());
     QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
@@ -281,6 +282,13 @@ class KeyboardTest : public QObject {
     QCOMPARE(int(w.game().moveNo), 4);
     QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(int(w.game().moveNo), 3);
+    // Ctrl+Shift+Z and Ctrl+Y play the taken-back moves again ("やり直し").
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(int(w.game().moveNo), 2);
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(int(w.game().moveNo), 3);
+    QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(int(w.game().moveNo), 4);
     QVERIFY(!w.closing());
     QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(w.closing());
