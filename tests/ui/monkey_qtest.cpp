@@ -8,6 +8,9 @@
 //   POTORAN_MONKEY_SEED     the seed (default 20240611)
 //   POTORAN_MONKEY_ACTIONS  the number of actions (default 6000, or 4000 in a
 //                           sanitizer build)
+//   POTORAN_MONKEY_SHOWN    1: with the View menu's additions on (the four
+//                           marked, boxes falling), as a player first finds
+//                           the game; the pace's waits pass at once
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -583,6 +586,12 @@ class MonkeyTest : public QObject {
     parts.statisticsPath = QDir(dir.path()).filePath(QStringLiteral("potora.ini"));
     MonkeyWindow w(parts);
     w.game().SetRandom(&random);
+    qint64 fakeNow = 0;
+    if (EnvInt("POTORAN_MONKEY_SHOWN", 0) == 1) {
+      w.ShowAdditions(true);
+      // Every look at the clock finds the pace's time gone by.
+      w.SetClock([&fakeNow] { return fakeNow += 10000; });
+    }
     Monkey monkey(w, seed, count, dir.path());
     const ui::MessageSink previous =
         ui::SetMessageSink([&](QWidget*, const QString& text, const QString&) { monkey.Message(text); });
