@@ -72,8 +72,7 @@ Turn Pause(Game& game, void (Hooks::*pause)(), bool needsAutoPlay) {
   const bool cleared = !game.busy;
   game.busy = false;
   if (cleared || !game.inPlay || game.moveNo != moveNo) return Turn::kAborted;
-  const int kind = game.SideToMove() == 1 ? game.sente : game.gote;
-  if (kind == kHuman || (needsAutoPlay && !game.autoPlay)) return Turn::kStopped;
+  if (HumanToMove(game) || (needsAutoPlay && !game.autoPlay)) return Turn::kStopped;
   return Turn::kPlaced;
 }
 
@@ -121,7 +120,7 @@ Turn ComputerMove(Game& game, SeatChooser choose, int p, bool refreshReach, Last
 void EndStoppedPass(Game& game) {
   if (!game.inPlay) return;
   ShowPointersForNextMove(game);
-  if ((game.SideToMove() == 1 ? game.sente : game.gote) == kHuman) UpdateReachLabels(game);
+  if (HumanToMove(game)) UpdateReachLabels(game);
 }
 
 // A human's move for player p. Returns false when the column was refused.

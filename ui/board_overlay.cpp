@@ -21,8 +21,6 @@ constexpr double kWinningBandUnits = 3.0;
 // lighter than a real box, with their number in the middle.
 constexpr double kGhostOpacity = 0.55;
 
-QColor BoxColour(int player) { return player == 1 ? kFirstBoxColour : kSecondBoxColour; }
-
 }  // namespace
 
 BoardOverlay::BoardOverlay(RetainedSurface* picture) : QWidget(picture), picture_(picture) {
@@ -83,9 +81,8 @@ void BoardOverlay::ClearGhosts() {
   Changed();
 }
 
-void BoardOverlay::PaintBox(QPainter& p, const RetainedSurface& picture, double x, double y, int player,
-                            QColor first, QColor second) {
-  const QColor c = player == 1 ? first : second;
+void BoardOverlay::PaintBox(QPainter& p, const RetainedSurface& picture, double x, double y, int player) {
+  const QColor c = BoxColour(player);
   const double s = kBoxHalfSize;
   const QRect r = picture.PixelBox(x + s, y + s, x - s, y - s);
   p.fillRect(QRect(r.left(), r.top(), r.width(), 1), c);
@@ -120,7 +117,7 @@ void BoardOverlay::PaintGhost(QPainter& p, const Ghost& g) const {
   const double x = kCellSize * g.col, y = kCellSize * g.h;
   p.save();
   p.setOpacity(kGhostOpacity);
-  PaintBox(p, *picture_, x, y, g.player, kFirstBoxColour, kSecondBoxColour);
+  PaintBox(p, *picture_, x, y, g.player);
   p.restore();
   // The number over the middle, in the side's colour on a dark disc, so that
   // it reads over the ring and the cross alike.
@@ -147,8 +144,7 @@ void BoardOverlay::paintEvent(QPaintEvent*) {
   for (const CellAt& cell : winning_) PaintWinningCell(p, cell);
   if (falling_) {
     // Behind the falling box the picture shows through: only the box is drawn.
-    PaintBox(p, *picture_, kCellSize * falling_->col, falling_->y, falling_->player, kFirstBoxColour,
-             kSecondBoxColour);
+    PaintBox(p, *picture_, kCellSize * falling_->col, falling_->y, falling_->player);
   }
 }
 

@@ -53,8 +53,7 @@ class BoardOverlay : public QWidget {
 
   // The glyph of a player's box at the centre (x, y) in view units, pixel for
   // pixel as the picture draws it.
-  static void PaintBox(QPainter& p, const RetainedSurface& picture, double x, double y, int player, QColor first,
-                       QColor second);
+  static void PaintBox(QPainter& p, const RetainedSurface& picture, double x, double y, int player);
 
  protected:
   void paintEvent(QPaintEvent*) override;

@@ -28,6 +28,8 @@ inline const QColor kBoardBackground(0, 64, 64);
 inline const QColor kFirstBoxColour(255, 255, 255);
 inline const QColor kSecondBoxColour(255, 255, 0);
 inline const QColor kMarkerColour(255, 0, 0);
+// The colour of a player's boxes (1 first, 2 second).
+inline QColor BoxColour(int player) { return player == 1 ? kFirstBoxColour : kSecondBoxColour; }
 // The pointer picture's colours, also those of the keyboard focus outline.
 inline const QColor kPointerArrow(255, 255, 128);
 inline const QColor kPointerGround(0, 64, 0);
@@ -110,6 +112,9 @@ class BoardView : public QObject {
   // The winning four as the game found it; drawn while the marks are shown.
   void ShowWinningLine(const std::vector<BoardOverlay::CellAt>& cells, int winner);
   void ClearWinningLine();
+  // Draws the game's own marks again (after the overlay showed others), as
+  // the setting and the game have them.
+  void ShowWinningMarks();
   BoardOverlay* overlay() const { return overlay_; }
 
   // Keyboard play on this board's pointers.
@@ -133,7 +138,6 @@ class BoardView : public QObject {
   // Starts the fall of a box placed at (col, h); false when it has no way
   // to fall in view.
   bool StartFall(int col, int h, int player);
-  void ShowWinningMarks();
   // After every change of the pointers: the keyboard focus and the
   // description follow.
   void PointersChanged();

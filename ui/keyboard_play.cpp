@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPen>
 #include <QRegion>
@@ -13,6 +12,7 @@
 #include "core/turn_driver.h"
 #include "ui/board_view.h"
 #include "ui/platform/accessibility.h"
+#include "ui/platform/widget_display.h"
 
 namespace potoran::ui {
 
@@ -73,11 +73,6 @@ bool PressedByKeys(const QWidget* w) {
 
 bool IsPressKey(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
 
-bool InMenuBar(const QWidget* w) {
-  for (; w; w = w->parentWidget())
-    if (qobject_cast<const QMenuBar*>(w)) return true;
-  return false;
-}
 
 }  // namespace
 

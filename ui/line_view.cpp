@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QMenuBar>
 #include <QPolygonF>
 #include <QScrollBar>
 #include <algorithm>
@@ -38,15 +37,8 @@ constexpr int kPanelGap = 2;
 // The words of the panel that are not a side's: the colour of the move number.
 const QColor kPanelText(128, 255, 255);
 
-QColor SideColour(int player) { return player == 1 ? kFirstBoxColour : kSecondBoxColour; }
-
 QString SideName(int player) { return player == 1 ? LineView::tr("先手") : LineView::tr("後手"); }
 
-bool InMenuBar(const QWidget* w) {
-  for (; w; w = w->parentWidget())
-    if (qobject_cast<const QMenuBar*>(w)) return true;
-  return false;
-}
 
 // A triangle pointing left or right, black as on the play image, for the
 // buttons that step back and forward; a disabled button greys it.
@@ -209,7 +201,7 @@ void LineView::StepTo(int k) {
   heading_->setText(HeadingText(line_));
   const QString said = StepText(line_, step_);
   stepText_->setText(said);
-  Colour(stepText_, QColor(), SideColour(line_[static_cast<std::size_t>(step_ - 1)].player));
+  Colour(stepText_, QColor(), BoxColour(line_[static_cast<std::size_t>(step_ - 1)].player));
   // A screen reader hears each step: the label's name changes with it.
   SetSpokenName(stepText_, said);
 
@@ -258,7 +250,7 @@ void LineView::Close() {
   overlay->ClearWinningCells();
   UnveilPointers();
   // The game's own marks, when it has any, come back.
-  board_.SetWinningMarksShown(board_.winningMarksShown());
+  board_.ShowWinningMarks();
   // The focus goes back before the panel hides, so that it does not move on
   // to another control.
   if (QWidget* f = client_->window()->focusWidget(); f && panel_->isAncestorOf(f)) {

@@ -465,15 +465,12 @@ void MainWindow::ShowTurn() {
     return;
   }
   // The side that won, in its boxes' colour, or that nobody did.
-  if (gameOver_ == 1) {
-    result_->setText(tr("先手の勝ち"));
-    Colour(result_, kDarkTeal, kFirstBoxColour);
-  } else if (gameOver_ == 2) {
-    result_->setText(tr("後手の勝ち"));
-    Colour(result_, kDarkTeal, kSecondBoxColour);
-  } else {
+  if (gameOver_ == 0) {
     result_->setText(tr("引き分け"));
     Colour(result_, kDarkTeal, QColor(128, 255, 255));
+  } else {
+    result_->setText(gameOver_ == 1 ? tr("先手の勝ち") : tr("後手の勝ち"));
+    Colour(result_, kDarkTeal, BoxColour(gameOver_));
   }
   ShowAtOnce(sen_, false);
   ShowAtOnce(go_, false);

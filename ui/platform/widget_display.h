@@ -3,6 +3,7 @@
 // Small helpers for showing controls as the design wants them: at once, also
 // from inside a running event, and in the designed colours.
 #include <QColor>
+#include <QMenuBar>
 #include <QPalette>
 #include <QWidget>
 
@@ -24,6 +25,14 @@ inline void Colour(QWidget* w, QColor background, QColor text) {
   if (background.isValid()) pal.setColor(QPalette::Window, background);
   pal.setColor(QPalette::WindowText, text);
   w->setPalette(pal);
+}
+
+// Whether w lies in a menu bar, which keeps its own keys while the user walks
+// through it.
+inline bool InMenuBar(const QWidget* w) {
+  for (; w; w = w->parentWidget())
+    if (qobject_cast<const QMenuBar*>(w)) return true;
+  return false;
 }
 
 }  // namespace potoran::ui
