@@ -29,26 +29,30 @@ find /usr -xdev | sort >"$before"
 $sudo apt-get install -y --no-install-recommends "./$deb"
 
 home=$(mktemp -d)
-# A player's session: a home of its own; /usr/games on the path as for every
-# user but root.
+# A player's session: a home of its own and /usr/games on the path, as for
+# every user but root. The tools read and print UTF-8; the game runs on a
+# Japanese desktop unless player_lang says otherwise (Qt takes the language
+# from LANG even where that locale is not installed).
+player_lang=ja_JP.UTF-8
 as_player() {
   env HOME="$home" XDG_RUNTIME_DIR="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
-    PATH="/usr/games:$PATH" "$@"
+    PATH="/usr/games:$PATH" LANGUAGE= LC_ALL=C.UTF-8 LC_MESSAGES= LANG=C.UTF-8 "$@"
 }
+game() { as_player env LC_ALL= LANG="$player_lang" "$@"; }
 
-out=$(as_player potoran --version 2>&1) || true
+out=$(game potoran --version 2>&1) || true
 [ "$out" = "potoran $version" ] || fail "potoran --version printed '$out'"
 out=$(as_player potoran-cli --version 2>&1) || true
 [ "$out" = "potoran-cli $version" ] || fail "potoran-cli --version printed '$out'"
 out=$(cd / && as_player potoran-cli bench 2>&1) || true
 grep -qx "signature: $signature" <<<"$out" || fail "potoran-cli bench did not print the signature $signature: $out"
-out=$(cd / && as_player potoran --help-page 2>&1) || true
+out=$(cd / && game potoran --help-page 2>&1) || true
 [ "$out" = /usr/share/potoran/help/help.htm ] || fail "the installed game's help page is '$out'"
 
 # The installed game starts without a display and stays up in its new-game
 # dialog (a missing library, plug-in or resource ends it at once).
 status=0
-(cd / && as_player env QT_QPA_PLATFORM=offscreen timeout 5 potoran >"$home/offscreen.log" 2>&1) || status=$?
+(cd / && game env QT_QPA_PLATFORM=offscreen timeout 5 potoran >"$home/offscreen.log" 2>&1) || status=$?
 [ "$status" -eq 124 ] || fail "the installed game did not stay up offscreen (exit $status): $(head -c 2000 "$home/offscreen.log")"
 
 # On a display: the new-game dialog, and with a record named on the command
@@ -58,7 +62,7 @@ windows_of() {
   # The names of the game's windows on an X display of its own, once the
   # main window is up (at most 20 s).
   as_player xvfb-run -a sh -c '
-    potoran "$@" >/dev/null 2>&1 &
+    env LC_ALL= LANG="$0" potoran "$@" >/dev/null 2>&1 &
     game=$!
     for _ in $(seq 100); do
       names=$(xwininfo -root -tree | sed -n "s/^ *0x[0-9a-f]* \"\([^\"]*\)\": (\"potoran\".*/\1/p")
@@ -67,7 +71,7 @@ windows_of() {
     done
     sleep 1
     xwininfo -root -tree | sed -n "s/^ *0x[0-9a-f]* \"\([^\"]*\)\": (\"potoran\".*/\1/p"
-    kill $game' sh "$@" 2>/dev/null
+    kill $game' "$player_lang" "$@" 2>/dev/null
 }
 names=$(windows_of)
 grep -qx ぽとらん <<<"$names" || fail "no main window on a display: $names"
@@ -75,6 +79,12 @@ grep -qx 新規ゲーム <<<"$names" || fail "no new-game dialog on a display: $
 names=$(windows_of "$home/game.pto")
 grep -qx ぽとらん <<<"$names" || fail "no main window with a record: $names"
 ! grep -qx 新規ゲーム <<<"$names" || fail "the record named on the command line was not opened: $names"
+# On an English desktop, the English texts from the installed translations.
+player_lang=en_US.UTF-8
+names=$(windows_of)
+player_lang=ja_JP.UTF-8
+grep -qx Potoran <<<"$names" || fail "no English main window on an English desktop: $names"
+grep -qx "New game" <<<"$names" || fail "no English new-game dialog on an English desktop: $names"
 # Installed, the game keeps nothing beside itself.
 [ ! -e /usr/games/potora.ini ] || fail "the installed game wrote its results into /usr/games"
 
@@ -87,10 +97,10 @@ type=$(as_player xdg-mime query filetype "$home/game.pto" 2>&1) || true
 # The manual pages render, in English and in Japanese.
 for page in "potoran" "potoran-cli" "-L ja potoran"; do
   # shellcheck disable=SC2086
-  text=$(MANWIDTH=80 man -P cat $page 2>"$home/man.err") || true
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -P cat $page 2>"$home/man.err") || true
   grep -q "potoran" <<<"$text" && [ ! -s "$home/man.err" ] || fail "man $page did not render: $(cat "$home/man.err")"
 done
-grep -q "四目並べ\|ぽとらん" <<<"$(MANWIDTH=80 man -L ja -P cat potoran 2>/dev/null)" || fail "man -L ja potoran is not the Japanese page"
+grep -q "^書式" <<<"$(LC_ALL=C.UTF-8 MANWIDTH=80 man -L ja -P cat potoran 2>/dev/null)" || fail "man -L ja potoran is not the Japanese page"
 rm -rf "$home"
 
 $sudo apt-get purge -y potoran
