@@ -97,7 +97,13 @@ void ResultsFile::RemoveTemporaryFiles() const {
 
 std::string ResultsFile::MoveAside(std::string* why) const {
   for (int n = 1; n <= 999; ++n) {
-    const std::string backup = target_ + ".bak" + (n == 1 ? std::string() : "." + std::to_string(n));
+    // Appended piece by piece: GCC 12 at -O3 misreads a literal joined to a
+    // temporary string as an overlapping copy (-Wrestrict).
+    std::string backup = target_ + ".bak";
+    if (n > 1) {
+      backup += '.';
+      backup += std::to_string(n);
+    }
     if (RenameWithoutReplacing(target_, backup)) return backup;
     if (errno != EEXIST) {
       *why = SystemErrorText(errno);
