@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ui/platform/fonts.h"
+#include "ui/platform/text_room.h"
 #include "ui/platform/twips.h"
 
 namespace potoran::ui {
@@ -62,9 +63,12 @@ ResultsWindow::ResultsWindow(const Results& r, QWidget* parent) : QDialog(parent
   Label(this, QStringLiteral("LblLrecord"), tr("連敗記録"), {1800, 2640, 855, 255});
   Label(this, QStringLiteral("LblL"), QString::number(r.rLost), {2760, 2640, 615, 375});
   Label(this, QStringLiteral("Label1"), tr("現在"), {720, 3120, 615, 375});
-  Label(this, QStringLiteral("LblNow"),
-        (r.NowWin ? tr(" %1連勝") : tr(" %1連敗")).arg(r.NowNum),
-        {1680, 3120, 615, 255});
+  // The streak's words may be longer than "連勝" (English counts "losses"):
+  // the label then takes the free room on its right, up to the OK button.
+  GrowToText(Label(this, QStringLiteral("LblNow"),
+                   r.NowWin ? tr(" %n連勝", nullptr, r.NowNum) : tr(" %n連敗", nullptr, r.NowNum),
+                   {1680, 3120, 615, 255}),
+             Qt::RightEdge);
 
   // Rows from the top: 強, 中, 弱.
   static const char* const kLevels[3] = {QT_TR_NOOP("強"), QT_TR_NOOP("中"), QT_TR_NOOP("弱")};

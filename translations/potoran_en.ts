@@ -337,14 +337,6 @@
         <translation>Now</translation>
     </message>
     <message>
-        <source> %1連勝</source>
-        <translation> %1 won</translation>
-    </message>
-    <message>
-        <source> %1連敗</source>
-        <translation> %1 lost</translation>
-    </message>
-    <message>
         <source>強</source>
         <translation>Strong</translation>
     </message>
@@ -356,13 +348,23 @@
         <source>弱</source>
         <translation>Weak</translation>
     </message>
+    <message numerus="yes">
+        <source> %n連勝</source>
+        <translation>
+            <numerusform> %n win</numerusform>
+            <numerusform> %n wins</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n連敗</source>
+        <translation>
+            <numerusform> %n loss</numerusform>
+            <numerusform> %n losses</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StatsFile</name>
-    <message>
-        <source>%1行しかありません</source>
-        <translation>it has only %1 lines</translation>
-    </message>
     <message>
         <source>4行目以降に余計なものがあります</source>
         <translation>there is more after line 3</translation>
@@ -372,16 +374,26 @@
         <translation>line 3 is cut short</translation>
     </message>
     <message>
-        <source>%1行目の項目が%2個です（%3個のはずです）</source>
-        <translation>line %1 has %2 items (it should have %3)</translation>
-    </message>
-    <message>
         <source>%1行目の「%2」は #TRUE# でも #FALSE# でもありません</source>
         <translation>“%2” on line %1 is neither #TRUE# nor #FALSE#</translation>
     </message>
     <message>
         <source>%1行目の「%2」は -32768～32767 の数ではありません</source>
         <translation>“%2” on line %1 is not a number from -32768 to 32767</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n行しかありません</source>
+        <translation>
+            <numerusform>it has %n line instead of 3</numerusform>
+            <numerusform>it has %n lines instead of 3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1行目の項目が%n個です（%2個のはずです）</source>
+        <translation>
+            <numerusform>line %1 has %n item (it should have %2)</numerusform>
+            <numerusform>line %1 has %n items (it should have %2)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

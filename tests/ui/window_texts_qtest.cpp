@@ -35,6 +35,7 @@ struct Shown {
   QRect place;
   int needed = 0;
   int room = 0;
+  QRect inWindow;  // the place seen from the window, whatever frame holds it
 };
 using Controls = QMap<QString, Shown>;
 
@@ -47,29 +48,30 @@ int Widest(const QFontMetrics& m, const QString& text) {
 // Every named label, button, check box, option and frame below root, keyed by
 // "window/name"; the window's own title as "window/title".
 void Collect(const QString& window, QWidget* root, Controls& out) {
-  out[window + QStringLiteral("/title")] = {root->windowTitle(), {}, 0, 0};
+  out[window + QStringLiteral("/title")] = {root->windowTitle(), {}, 0, 0, {}};
   for (QWidget* w : root->findChildren<QWidget*>()) {
     if (w->objectName().isEmpty()) continue;
     const QString key = window + QLatin1Char('/') + w->objectName();
     const QFontMetrics m(w->font());
     if (auto* l = qobject_cast<QLabel*>(w)) {
       if (!l->pixmap().isNull()) continue;
-      out[key] = {l->text(), l->geometry(), Widest(m, l->text()), l->width()};
+      out[key] = {l->text(), l->geometry(), Widest(m, l->text()), l->width(), {}};
     } else if (auto* b = qobject_cast<QRadioButton*>(w)) {
       const QStyle* s = b->style();
       const int indicator =
           s->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) + s->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
-      out[key] = {b->text(), b->geometry(), indicator + m.horizontalAdvance(b->text()), b->width()};
+      out[key] = {b->text(), b->geometry(), indicator + m.horizontalAdvance(b->text()), b->width(), {}};
     } else if (auto* b = qobject_cast<QCheckBox*>(w)) {
       const QStyle* s = b->style();
       const int indicator = s->pixelMetric(QStyle::PM_IndicatorWidth) + s->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
-      out[key] = {b->text(), b->geometry(), indicator + m.horizontalAdvance(b->text()), b->width()};
+      out[key] = {b->text(), b->geometry(), indicator + m.horizontalAdvance(b->text()), b->width(), {}};
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
       const int margin = 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin);
-      out[key] = {b->text(), b->geometry(), margin + m.horizontalAdvance(b->text()), b->width()};
+      out[key] = {b->text(), b->geometry(), margin + m.horizontalAdvance(b->text()), b->width(), {}};
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
-      out[key] = {g->title(), g->geometry(), m.horizontalAdvance(g->title()) + 16, g->width()};
+      out[key] = {g->title(), g->geometry(), m.horizontalAdvance(g->title()) + 16, g->width(), {}};
     }
+    if (out.contains(key)) out[key].inWindow = QRect(w->mapTo(root, QPoint(0, 0)), w->size());
   }
 }
 
@@ -87,9 +89,9 @@ Controls KeyWindows() {
   main.game().StartGame();
   Collect(QStringLiteral("main"), &main, out);
   for (QAction* a : main.findChildren<QAction*>())
-    if (!a->objectName().isEmpty()) out[QStringLiteral("menu/") + a->objectName()] = {a->text(), {}, 0, 0};
+    if (!a->objectName().isEmpty()) out[QStringLiteral("menu/") + a->objectName()] = {a->text(), {}, 0, 0, {}};
   const QMenuBar* bar = main.menuBar();
-  out[QStringLiteral("menu/bar")] = {QString(), {}, bar->sizeHint().width(), main.width()};
+  out[QStringLiteral("menu/bar")] = {QString(), {}, bar->sizeHint().width(), main.width(), {}};
 
   NewGameDialog dialog(main.game(), [] {});
   Collect(QStringLiteral("dialog"), &dialog, out);
@@ -115,7 +117,7 @@ Controls KeyWindows() {
                  kFaceConfidence, kFaceComputerReach, kFaceLongThinking}) {
     face.FaceCtrl(id);
     out[QStringLiteral("words/") + QString::number(id)] = {
-        words->text(), words->geometry(), Widest(QFontMetrics(words->font()), words->text()), words->width()};
+        words->text(), words->geometry(), Widest(QFontMetrics(words->font()), words->text()), words->width(), {}};
   }
   FaceWindow::SetNameSource(nullptr);
   return out;
@@ -169,7 +171,7 @@ const Expected kTexts[] = {
     {"results/LblRate0", "66.6", "66.6"},
     {"results/LblWrecord", "連勝記録", "Win run"},
     {"results/Label1", "現在", "Now"},
-    {"results/LblNow", " 0連敗", " 0 lost"},
+    {"results/LblNow", " 0連敗", " 0 losses"},
     {"version/Label1", "ぽとらん", "Potoran"},
     {"face/title", "ぽとらん", "Potoran"},
     {"words/5", "オ願イシマス\n \u3000先手 … taro\n \u3000後手 … 強\n", "Let's play!\n   First … taro\n   Second … Strong\n"},
@@ -223,10 +225,35 @@ class WindowTextsTest : public QObject {
     }
   }
 
+  // Every control keeps its place. The controls below may grow into the free
+  // room beside them where the English text needs it, keeping their top, their
+  // height and the edge they grow from, and the room they grow into is free:
+  // they meet no control they did not meet in Japanese.
   void everyControlKeepsItsPlace() {
     QCOMPARE(english_.keys(), japanese_.keys());
-    for (auto it = japanese_.cbegin(); it != japanese_.cend(); ++it)
-      QVERIFY2(english_[it.key()].place == it->place, qPrintable(it.key()));
+    const QMap<QString, Qt::Edge> growing = {
+        {QStringLiteral("results/LblNow"), Qt::RightEdge},
+    };
+    for (auto it = japanese_.cbegin(); it != japanese_.cend(); ++it) {
+      const QRect ja = it->place, en = english_[it.key()].place;
+      const QRect jaSeen = it->inWindow, enSeen = english_[it.key()].inWindow;
+      if (!growing.contains(it.key())) {
+        QVERIFY2(en == ja, qPrintable(it.key()));
+        continue;
+      }
+      QVERIFY2(ja.width() >= it->needed, qPrintable(it.key() + QStringLiteral(": the Japanese fits as designed")));
+      QVERIFY2(en.top() == ja.top() && en.height() == ja.height() && en.width() >= ja.width(), qPrintable(it.key()));
+      QVERIFY2(growing[it.key()] == Qt::RightEdge ? en.left() == ja.left() : en.right() == ja.right(),
+               qPrintable(it.key()));
+      const QString window = it.key().section(QLatin1Char('/'), 0, 0) + QLatin1Char('/');
+      for (auto other = english_.cbegin(); other != english_.cend(); ++other) {
+        if (other.key() == it.key() || !other.key().startsWith(window) || other->inWindow.isEmpty()) continue;
+        // A frame holds its options: growing inside it is not meeting it.
+        if (other->inWindow.contains(jaSeen)) continue;
+        const bool meets = enSeen.intersects(other->inWindow), met = jaSeen.intersects(japanese_[other.key()].inWindow);
+        QVERIFY2(!meets || met, qPrintable(it.key() + QStringLiteral(" meets ") + other.key()));
+      }
+    }
   }
 
   // Fits where the Japanese does: within the control, or no wider than the
