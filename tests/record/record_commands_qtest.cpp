@@ -300,7 +300,8 @@ class RecordPanelTest : public QObject {
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        shown = box->text();
+        // Without the invisible places where a long quote may break.
+        shown = box->text().remove(QChar(0x200B));
         box->accept();
       }
     });
