@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 
 #include "core/game.h"
+#include "ui/platform/text_room.h"
 #include "ui/platform/twips.h"
 
 namespace potoran::ui {
@@ -53,7 +54,9 @@ NewGameDialog::NewGameDialog(Game& game, std::function<void()> showPlayImage, QW
 
   check1_ = Place(new QCheckBox(tr("リーチの表示"), this), "Check1", {480, 3480, 1815, 375});
   chkSplit_ = Place(new QCheckBox(tr("間隔を空ける"), this), "chk_split", {2520, 3480, 1335, 255});
-  ok_ = Place(new QPushButton(QStringLiteral("ok"), this), "ok", {360, 4080, 1695, 495});
+  // A longer caption (English) takes the free room on its right.
+  GrowToText(chkSplit_, Qt::RightEdge);
+  ok_ = Place(new QPushButton(tr("ok"), this), "ok", {360, 4080, 1695, 495});
   cancel_ = Place(new QPushButton(tr("キャンセル"), this), "cancel", {2520, 4080, 1575, 495});
   // Return presses ok wherever the focus is; Esc presses cancel (below).
   ok_->setDefault(true);

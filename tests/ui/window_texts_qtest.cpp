@@ -48,7 +48,7 @@ int Widest(const QFontMetrics& m, const QString& text) {
 // Every named label, button, check box, option and frame below root, keyed by
 // "window/name"; the window's own title as "window/title".
 void Collect(const QString& window, QWidget* root, Controls& out) {
-  out[window + QStringLiteral("/title")] = {root->windowTitle(), {}, 0, 0, {}};
+  out[window + QStringLiteral("/title")] = {root->windowTitle(), {}, 0, root->width(), {}};
   for (QWidget* w : root->findChildren<QWidget*>()) {
     if (w->objectName().isEmpty()) continue;
     const QString key = window + QLatin1Char('/') + w->objectName();
@@ -132,21 +132,23 @@ struct Expected {
 // A few texts of each window; the version comes from the build.
 const Expected kTexts[] = {
     {"main/title", "ぽとらん", "Potoran"},
-    {"main/Label2", "第", "#"},
+    {"main/Label2", "第", "Move"},
     {"main/Label1", "手目", " "},
-    {"main/sen", "先手番", "1st"},
-    {"main/go", "後手番", "2nd"},
-    {"main/s_rea", "先手\u3000リーチ", "1st: reach"},
-    {"main/g_rea", "後手\u3000リーチ", "2nd: reach"},
+    {"main/sen", "先手番", "First to move"},
+    {"main/go", "後手番", "Second to move"},
+    {"main/s_rea", "先手\u3000リーチ", "1st can win"},
+    {"main/g_rea", "後手\u3000リーチ", "2nd can win"},
     {"main/retry", "Retry!", "Retry!"},
     {"main/hidebtn", "こんなゲームつまんねえ", "This game is boring"},
     {"main/Lbl_Sbar", "       先手: 人間    後手: 強", "       First: Human    Second: Strong"},
     {"menu/file", "ファイル  ", "File  "},
-    {"menu/game", "新規", "New"},
-    {"menu/save", "名前をつけて保存", "Save as"},
-    {"menu/check_r", "リーチの表示", "Show reach"},
-    {"menu/change", "対戦条件の変更", "Change settings"},
-    {"menu/MnuTsumi", "即詰みチェック", "Forced win check"},
+    {"menu/game", "新規", "New…"},
+    {"menu/save", "名前をつけて保存", "Save as…"},
+    {"menu/check_r", "リーチの表示", "Show threats"},
+    {"menu/change", "対戦条件の変更", "Change settings…"},
+    {"menu/MnuTsumi", "即詰みチェック", "Check for a forced win"},
+    {"menu/off", "マークを消す", "Hide the arrows"},
+    {"menu/ver", "バージョン情報", "About Potoran"},
     {"menu/wait", " 待った  ", " Undo  "},
     {"menu/MnuHis", "棋譜", "Move list"},
     {"menu/help", "ヘルプ  ", "Help  "},
@@ -159,25 +161,26 @@ const Expected kTexts[] = {
     {"dialog/hito1", "人", "Human"},
     {"dialog/com2", "中", "Medium"},
     {"dialog/coms2", "強", "Strong"},
-    {"dialog/Check1", "リーチの表示", "Show reach"},
-    {"dialog/chk_split", "間隔を空ける", "Leave gaps"},
-    {"dialog/ok", "ok", "ok"},
+    {"dialog/Check1", "リーチの表示", "Show threats"},
+    {"dialog/chk_split", "間隔を空ける", "Wide margins"},
+    {"dialog/ok", "ok", "OK"},
     {"dialog/cancel", "キャンセル", "Cancel"},
     {"results/title", "勝敗表", "Results"},
     {"results/LblTytle0", "レベル", "Level"},
     {"results/LblTytle3", "勝率 %", "Win %"},
     {"results/LblLV0", "強", "Strong"},
-    {"results/LblLV1", "中", "Med."},
+    {"results/LblLV1", "中", "Medium"},
     {"results/LblRate0", "66.6", "66.6"},
-    {"results/LblWrecord", "連勝記録", "Win run"},
-    {"results/Label1", "現在", "Now"},
+    {"results/LblWrecord", "連勝記録", "Win streak"},
+    {"results/LblLrecord", "連敗記録", "Loss streak"},
+    {"results/Label1", "現在", "Current"},
     {"results/LblNow", " 0連敗", " 0 losses"},
     {"version/Label1", "ぽとらん", "Potoran"},
     {"face/title", "ぽとらん", "Potoran"},
     {"words/5", "オ願イシマス\n \u3000先手 … taro\n \u3000後手 … 強\n", "Let's play!\n   First … taro\n   Second … Strong\n"},
     {"words/1", "キュウ！", "Eek!"},
-    {"words/3", "ムムム...\nそうきたか", "Hmm hmm...\nSo that is your move"},
-    {"words/6", "リーチ！", "Reach!"},
+    {"words/3", "ムムム...\nそうきたか", "Well, well...\nSo that’s your move"},
+    {"words/6", "リーチ！", "I can win!"},
     {"words/7", "長考中...", "Thinking hard..."},
 };
 
@@ -211,10 +214,10 @@ class WindowTextsTest : public QObject {
   }
 
   // No Japanese is left in the English windows, apart from the face's
-  // drawings and the maker's name, which is a build setting.
+  // drawings; the maker's name has an English one of its own.
   void theEnglishWindowsHoldNoJapaneseText() {
     const QStringList drawings = {QStringLiteral("face/Lbl_eye2"), QStringLiteral("face/Lbl_eye"),
-                                  QStringLiteral("face/Lbl_Kchi"), QStringLiteral("version/Label3")};
+                                  QStringLiteral("face/Lbl_Kchi")};
     for (auto it = english_.cbegin(); it != english_.cend(); ++it) {
       if (drawings.contains(it.key())) continue;
       for (const QChar c : it->text) {
@@ -232,7 +235,12 @@ class WindowTextsTest : public QObject {
   void everyControlKeepsItsPlace() {
     QCOMPARE(english_.keys(), japanese_.keys());
     const QMap<QString, Qt::Edge> growing = {
-        {QStringLiteral("results/LblNow"), Qt::RightEdge},
+        {QStringLiteral("main/Label2"), Qt::LeftEdge},         {QStringLiteral("main/sen"), Qt::RightEdge},
+        {QStringLiteral("main/go"), Qt::RightEdge},            {QStringLiteral("dialog/chk_split"), Qt::RightEdge},
+        {QStringLiteral("results/LblLV0"), Qt::RightEdge},     {QStringLiteral("results/LblLV1"), Qt::RightEdge},
+        {QStringLiteral("results/LblLV2"), Qt::RightEdge},     {QStringLiteral("results/LblWrecord"), Qt::LeftEdge},
+        {QStringLiteral("results/LblLrecord"), Qt::LeftEdge},  {QStringLiteral("results/Label1"), Qt::LeftEdge},
+        {QStringLiteral("results/LblNow"), Qt::RightEdge},     {QStringLiteral("version/Label3"), Qt::RightEdge},
     };
     for (auto it = japanese_.cbegin(); it != japanese_.cend(); ++it) {
       const QRect ja = it->place, en = english_[it.key()].place;
@@ -241,11 +249,15 @@ class WindowTextsTest : public QObject {
         QVERIFY2(en == ja, qPrintable(it.key()));
         continue;
       }
+      const QString window = it.key().section(QLatin1Char('/'), 0, 0) + QLatin1Char('/');
       QVERIFY2(ja.width() >= it->needed, qPrintable(it.key() + QStringLiteral(": the Japanese fits as designed")));
       QVERIFY2(en.top() == ja.top() && en.height() == ja.height() && en.width() >= ja.width(), qPrintable(it.key()));
-      QVERIFY2(growing[it.key()] == Qt::RightEdge ? en.left() == ja.left() : en.right() == ja.right(),
+      // Growing to the left, a word may end a little earlier than its label
+      // did (where "第" ends, before the number), never later.
+      QVERIFY2(growing[it.key()] == Qt::RightEdge ? en.left() == ja.left() : en.right() <= ja.right(),
                qPrintable(it.key()));
-      const QString window = it.key().section(QLatin1Char('/'), 0, 0) + QLatin1Char('/');
+      QVERIFY2(enSeen.left() >= 0 && enSeen.right() < english_[window + QStringLiteral("title")].room,
+               qPrintable(it.key() + QStringLiteral(" leaves its window")));
       for (auto other = english_.cbegin(); other != english_.cend(); ++other) {
         if (other.key() == it.key() || !other.key().startsWith(window) || other->inWindow.isEmpty()) continue;
         // A frame holds its options: growing inside it is not meeting it.

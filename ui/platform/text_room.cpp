@@ -19,8 +19,8 @@ int TextWidthNeeded(const QWidget* w) {
   return w->sizeHint().width();
 }
 
-void GrowToText(QWidget* w, Qt::Edge towards) {
-  const int needed = TextWidthNeeded(w);
+void GrowToText(QWidget* w, Qt::Edge towards, int spare) {
+  const int needed = TextWidthNeeded(w) + spare;
   if (needed <= w->width()) return;
   const TwipRect r = TwipGeometry(w);
   // In whole pixels, so that the grown control ends where its text does.

@@ -11,10 +11,10 @@ namespace potoran::ui {
 // or the whole of a button, check box or option with its indicator.
 int TextWidthNeeded(const QWidget* w);
 
-// Widens w to the width its text needs when it has less, keeping the edge
-// opposite to towards: Qt::RightEdge keeps the left edge and grows to the
-// right, Qt::LeftEdge keeps the right edge. A control that has room is left
-// exactly as it is.
-void GrowToText(QWidget* w, Qt::Edge towards);
+// Widens w to the width its text needs (and spare pixels more) when it has
+// less, keeping the edge opposite to towards: Qt::RightEdge keeps the left
+// edge and grows to the right, Qt::LeftEdge keeps the right edge. A control
+// that has room is left exactly as it is.
+void GrowToText(QWidget* w, Qt::Edge towards, int spare = 0);
 
 }  // namespace potoran::ui
