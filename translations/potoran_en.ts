@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>途中のフォルダーがありません</source>
-        <translation>a folder on the way does not exist</translation>
+        <translation>a folder in the path does not exist</translation>
     </message>
     <message>
         <source>ディスクに空きがありません</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>書き込みのできない場所です</source>
-        <translation>the place is read-only</translation>
+        <translation>the file system is read-only</translation>
     </message>
     <message>
         <source>ファイルが大きすぎます</source>
@@ -268,7 +268,7 @@
     <name>RecordPanel</name>
     <message>
         <source>ぽとらんファイル(*.pto)|*.pto|すべてのファイル(*.*)|*.*</source>
-        <translation>Potoran records(*.pto)|*.pto|All files(*.*)|*.*</translation>
+        <translation>Potoran records (*.pto)|*.pto|All files (*.*)|*.*</translation>
     </message>
 </context>
 <context>
@@ -574,7 +574,7 @@
     </message>
     <message>
         <source>勝ちまでの手順</source>
-        <translation>The line to the win</translation>
+        <translation>The winning line</translation>
     </message>
     <message>
         <source>前の手</source>
@@ -590,11 +590,11 @@
     </message>
     <message>
         <source>手順を閉じる</source>
-        <translation>Close the line</translation>
+        <translation>Close the winning line</translation>
     </message>
     <message>
         <source>手順を見る</source>
-        <translation>Show the line</translation>
+        <translation>Show the winning line</translation>
     </message>
     <message numerus="yes">
         <source>%1の勝ちまで %n 手</source>
@@ -836,7 +836,7 @@
     </message>
     <message>
         <source>落下を見せる</source>
-        <translation>Show the fall</translation>
+        <translation>Show boxes falling</translation>
     </message>
     <message>
         <source>対局の速さ</source>

@@ -463,7 +463,7 @@ class LineViewTest : public QObject {
     Play(w, kOpenTwo);
     w.menuItem("MnuTsumi")->trigger();
     QCOMPARE(messages.texts, QStringList{QStringLiteral("You can force a win")});
-    QCOMPARE(messages.offered, QStringList{QStringLiteral("Show the line")});
+    QCOMPARE(messages.offered, QStringList{QStringLiteral("Show the winning line")});
   }
 
   // The check run while two computers play on: their game stops when the line
