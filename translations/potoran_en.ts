@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>オ願イシマス<byte value="xd"/> &#x3000;先手 … %1<byte value="xd"/> &#x3000;後手 … %2<byte value="xd"/></source>
-        <translation>Let&apos;s play!<byte value="xd"/>   First … %1<byte value="xd"/>   Second … %2<byte value="xd"/></translation>
+        <translation>Let&apos;s play!<byte value="xd"/>   First: %1<byte value="xd"/>   Second: %2<byte value="xd"/></translation>
     </message>
     <message>
         <source>リーチ！</source>
@@ -662,15 +662,15 @@
     </message>
     <message>
         <source>新規</source>
-        <translation>New…</translation>
+        <translation>New...</translation>
     </message>
     <message>
         <source>名前をつけて保存</source>
-        <translation>Save as…</translation>
+        <translation>Save as...</translation>
     </message>
     <message>
         <source>開く</source>
-        <translation>Open…</translation>
+        <translation>Open...</translation>
     </message>
     <message>
         <source>終了</source>
@@ -686,7 +686,7 @@
     </message>
     <message>
         <source>対戦条件の変更</source>
-        <translation>Change settings…</translation>
+        <translation>Change settings...</translation>
     </message>
     <message>
         <source>マークを消す</source>
