@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>打てる列がありません。引き分けです。</source>
-        <translation>No column can take a box. It is a draw.</translation>
+        <translation>No column can take another box. It is a draw.</translation>
     </message>
 </context>
 <context>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>敵リーチ</source>
-        <translation>Your opponent can win next move</translation>
+        <translation>Your opponent can win on the next move</translation>
     </message>
     <message>
         <source>ありません</source>
