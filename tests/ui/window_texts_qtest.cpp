@@ -15,6 +15,7 @@
 
 #include "core/random_source.h"
 #include "core/version.h"
+#include "dialogs/about_settings.h"
 #include "dialogs/new_game_dialog.h"
 #include "dialogs/version_window.h"
 #include "face/face_window.h"
@@ -211,6 +212,9 @@ class WindowTextsTest : public QObject {
     const QString version = QStringLiteral("ver" POTORAN_VERSION_TEXT);
     QCOMPARE(japanese_[QStringLiteral("version/title")].text, QStringLiteral("ぽとらん   ") + version);
     QCOMPARE(english_[QStringLiteral("version/title")].text, QStringLiteral("Potoran   ") + version);
+    // The maker's name is a build setting in each language.
+    QCOMPARE(japanese_[QStringLiteral("version/Label3")].text, QString::fromUtf8(POTORAN_MAKER_NAME_TEXT));
+    QCOMPARE(english_[QStringLiteral("version/Label3")].text, QString::fromUtf8(POTORAN_MAKER_NAME_EN_TEXT));
   }
 
   // No Japanese is left in the English windows, apart from the face's
