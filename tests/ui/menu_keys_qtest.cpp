@@ -137,10 +137,14 @@ class MenuKeysTest : public QObject {
     WiredWindow w;
     QVERIFY(StartWithFocus(w));
     QMenuBar* bar = w.menuBar();
+    const QRect fileTitle = bar->actionGeometry(w.menu("file")->menuAction());
+    const QImage atRest = bar->grab(fileTitle).toImage();
     TapAlt(w);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(bar));
     QCOMPARE(bar->activeAction(), w.menu("file")->menuAction());
     QVERIFY(!OpenMenu());
+    // The highlighted title is seen to be so.
+    QVERIFY(bar->grab(fileTitle).toImage() != atRest);
     // The board's keys are the bar's while it has the focus.
     const int keyCol = w.board().keyboard().keyColumn();
     Press(w, Qt::Key_Left);
@@ -153,6 +157,7 @@ class MenuKeysTest : public QObject {
     QVERIFY(!OpenMenu());
     TapAlt(w);
     QVERIFY(MenusLeft(w));
+    QCOMPARE(bar->grab(fileTitle).toImage(), atRest);
     QCOMPARE(int(w.game().moveNo), 1);
     // A key pressed with Alt is no lone Alt: the bar stays as it was.
     QTest::keyPress(&w, Qt::Key_Alt, Qt::AltModifier);

@@ -8,6 +8,7 @@
 #include <QProxyStyle>
 #include <QShortcut>
 #include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 
 namespace potoran::ui {
 
@@ -27,6 +28,22 @@ class MenuKeyStyle : public QProxyStyle {
                 QStyleHintReturn* returnData) const override {
     if (hint == SH_MenuBar_AltKeyNavigation) return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+
+  // The toolkit's style lights a title only while its menu is open; walking
+  // the bar from the keyboard, the highlighted title is drawn as an open one,
+  // so that the player sees where the walk stands.
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    if (element == CE_MenuBarItem && widget && widget->hasFocus() && (option->state & State_Selected)) {
+      if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+        QStyleOptionMenuItem lit = *item;
+        lit.state |= State_Sunken;
+        QProxyStyle::drawControl(element, &lit, painter, widget);
+        return;
+      }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
   }
 };
 
