@@ -32,6 +32,7 @@ test=(
   desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
   groff-base
   xvfb xauth
+  openbox x11-utils
 )
 
 # The Debian package: debhelper and the package tools, lintian, and what the
