@@ -103,6 +103,32 @@ class FaceBelowDialogsTest : public QObject {
     // With the dialog gone, the face is on top of the main window again.
     QTRY_VERIFY(Uncovered(face));
   }
+
+  // The conditions dialog stays open while the game goes on: the face hidden
+  // and shown again through its menu item comes back below it.
+  void theFaceShownAgainStaysBelowAnOpenDialog() {
+    WiredWindow w(RecordAndFaceParts());
+    QVERIFY(StartAndShow(w, Choose(kHuman, kHuman)));
+    QWidget* face = FaceWindowOf();
+    QVERIFY(face);
+    w.menuItem("change")->trigger();
+    QDialog* dialog = w.openConditionsDialog();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QWidget* ok = dialog->findChild<QWidget*>(QStringLiteral("ok"));
+    QVERIFY(ok);
+    MoveFaceOver(face, ok);
+    QTRY_VERIFY(GlobalRect(face).intersects(GlobalRect(ok)));
+    QTRY_VERIFY(Uncovered(ok));
+    QAction* faceItem = w.menuItem("MnuFace");
+    faceItem->trigger();
+    QTRY_VERIFY(!face->isVisible());
+    faceItem->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(face));
+    QTRY_VERIFY(GlobalRect(face).intersects(GlobalRect(ok)));
+    QTRY_VERIFY(Uncovered(ok));
+    dialog->reject();
+  }
 };
 
 QTEST_MAIN(FaceBelowDialogsTest)
