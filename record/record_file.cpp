@@ -87,9 +87,9 @@ std::string FormatRecord(const Game& game) {
 
 namespace {
 
-// The column items of a record after its first line, read as far as a replay
-// asks for them: a refused file is read only up to its first bad item, and
-// once whatever the gap modes its moves are tried in.
+// The column items of a record, after its three head items, read as far as a
+// replay asks for them: a refused file is read only up to its first bad item,
+// and only once however many gap modes its moves are tried in.
 class MoveItems {
  public:
   explicit MoveItems(ItemReader& reader) : reader_(reader) {}
