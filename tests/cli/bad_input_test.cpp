@@ -21,7 +21,11 @@ struct BadInput {
   const char* says;  // part of the line on stderr
 };
 
-void PrintTo(const BadInput& input, std::ostream* os) { *os << input.args; }
+// A failure names the arguments, the long ones cut short.
+void PrintTo(const BadInput& input, std::ostream* os) {
+  constexpr std::size_t kShown = 120;
+  *os << input.args.substr(0, kShown) << (input.args.size() > kShown ? "..." : "");
+}
 
 class BadInputTest : public ::testing::TestWithParam<BadInput> {};
 
