@@ -63,8 +63,9 @@ std::string NotExpected(const std::vector<std::string>& extras) {
 
 std::string ParseErrorLine(const CLI::App& app, const CLI::ParseError& error, int argc, const char* const* argv) {
   const std::vector<std::string> extras = app.remaining(true);
-  if (!extras.empty() && (dynamic_cast<const CLI::ExtrasError*>(&error) || dynamic_cast<const CLI::RequiredError*>(&error)))
-    return NotExpected(extras);
+  const bool unexpected = dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr;
+  const bool missing = dynamic_cast<const CLI::RequiredError*>(&error) != nullptr;
+  if (!extras.empty() && (unexpected || missing)) return NotExpected(extras);
   // The parser's own words may repeat an argument, or the value of an
   // --option=value, as it was given.
   std::string line = error.what();

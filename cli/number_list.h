@@ -16,8 +16,8 @@ namespace potoran::cli {
 // Reads list as items separated by commas, each wholly one number of type T.
 // An item that is empty, holds anything else or a value that accept refuses
 // throws UsageError{describe(n, quoted)}, n counting the items from 1 and
-// quoted being the item as Quoted shows it. An empty
-// list is a single empty item; an option that allows none says so before.
+// quoted being the item as Quoted shows it. An empty list is a single empty
+// item; an option that allows none says so before.
 template <typename T, typename Accept, typename Describe>
 std::vector<T> ParseNumberList(const std::string& list, Accept accept, Describe describe) {
   std::vector<T> values;

@@ -27,7 +27,9 @@ std::vector<int> ParseMoves(const std::string& list) {
   if (list.empty()) return {};
   return ParseNumberList<int>(
       list, [](int) { return true; },
-      [](int n, const std::string& quoted) { return "move " + std::to_string(n) + ": " + quoted + " is not a whole number"; });
+      [](int n, const std::string& quoted) {
+        return "move " + std::to_string(n) + ": " + quoted + " is not a whole number";
+      });
 }
 
 void ReplayMoves(Game& game, const std::vector<int>& columns) {
@@ -62,9 +64,10 @@ void SetUpPosition(Game& game, const PositionOptions& options) {
     std::string message;
     const std::optional<Record> record = LoadRecordFile(options.record, game.splitable, &message,
                                                         options.gap.empty() ? GapChoice::kEither : GapChoice::kOnly);
-    // The reader names the file whole, as the game's windows show it.
-    const std::string shownName = ShownText(options.record);
-    if (!record) throw UsageError{WithShortQuote(message, shownName, ShownText(options.record, kShownItemChars))};
+    // The reader names the file whole, as the game's windows show it; a line
+    // on stderr quotes it short.
+    if (!record)
+      throw UsageError{WithShortQuote(message, ShownText(options.record), ShownText(options.record, kShownItemChars))};
     ReplayRecord(game, *record);
     return;
   }
