@@ -24,8 +24,8 @@ namespace {
 using namespace potoran;
 using namespace potoran::fuzz;
 
-void CheckRecord(std::string_view text, bool gap) {
-  const RecordCheck check = ParseRecord(text, gap);
+// check is ParseRecord(text, gap).
+void CheckRecord(const RecordCheck& check, bool gap) {
   if (!check.record) {
     Require(!check.problem.empty(), "a refused record without a problem");
     return;
@@ -64,9 +64,8 @@ void CheckRecord(std::string_view text, bool gap) {
   Require(FormatRecord(game) == written, "the writer's text changed after reading it back");
 }
 
-void CheckEitherMode(std::string_view text, bool gap) {
-  const RecordCheck first = ParseRecord(text, gap);
-  const RecordCheck other = ParseRecord(text, !gap);
+// first and other are ParseRecord(text, gap) and ParseRecord(text, !gap).
+void CheckEitherMode(std::string_view text, bool gap, const RecordCheck& first, const RecordCheck& other) {
   const RecordCheck either = ParseRecord(text, gap, GapChoice::kEither);
   const RecordCheck& expected = first.record || !other.record ? first : other;
   Require(either.record.has_value() == expected.record.has_value(), "either mode accepts otherwise than one by one");
@@ -84,9 +83,11 @@ void CheckEitherMode(std::string_view text, bool gap) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  CheckRecord(text, true);
-  CheckRecord(text, false);
-  CheckEitherMode(text, true);
-  CheckEitherMode(text, false);
+  const RecordCheck gap = ParseRecord(text, true);
+  const RecordCheck narrow = ParseRecord(text, false);
+  CheckRecord(gap, true);
+  CheckRecord(narrow, false);
+  CheckEitherMode(text, true, gap, narrow);
+  CheckEitherMode(text, false, narrow, gap);
   return 0;
 }
