@@ -29,29 +29,32 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 
 namespace {
 
-// Takes the first item off rest; rest becomes nothing when that was its last.
-std::string_view TakeItem(std::optional<std::string_view>& rest) {
-  const std::size_t comma = rest->find(',');
-  const std::string_view item = rest->substr(0, comma);
-  if (comma == std::string_view::npos) rest.reset();
-  else rest->remove_prefix(comma + 1);
+// Takes the first item of a line off rest, with the comma after it; more
+// says whether another item follows.
+std::string_view TakeItem(std::string_view& rest, bool& more) {
+  const std::size_t comma = rest.find(',');
+  const std::string_view item = rest.substr(0, comma);
+  more = comma != std::string_view::npos;
+  rest.remove_prefix(more ? comma + 1 : rest.size());
   return item;
 }
 
 }  // namespace
 
 std::optional<std::string_view> ItemReader::Next() {
-  if (!rest_) {
-    rest_ = lines_.Next();
-    if (!rest_) return std::nullopt;
+  if (!inLine_) {
+    const std::optional<std::string_view> line = lines_.Next();
+    if (!line) return std::nullopt;
+    rest_ = *line;
+    inLine_ = true;
     ++line_;
   }
-  return TakeItem(rest_);
+  return TakeItem(rest_, inLine_);
 }
 
 std::vector<std::string_view> SplitItems(std::string_view line) {
   std::vector<std::string_view> items;
-  for (std::optional<std::string_view> rest = line; rest;) items.push_back(TakeItem(rest));
+  for (bool more = true; more;) items.push_back(TakeItem(line, more));
   return items;
 }
 

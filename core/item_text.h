@@ -41,7 +41,8 @@ class ItemReader {
 
  private:
   LineReader lines_;
-  std::optional<std::string_view> rest_;  // what is left of the current line
+  std::string_view rest_;  // what is left of the current line
+  bool inLine_ = false;    // whether rest_ holds one more item at least
   int line_ = 0;
 };
 
