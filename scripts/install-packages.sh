@@ -22,12 +22,14 @@ game=(
   librsvg2-bin
 )
 
-# The tests and their tools: GoogleTest; the distribution's default clang and
+# The tests and their tools: GoogleTest; the toolkit's private headers (the
+# accessibility test listens as a screen reader); the distribution's default clang and
 # its fuzzing runtime; the desktop's validators and its look-up of file types
 # for the install test; the manual pages' renderer; a display server for the
 # screenshots.
 test=(
   libgtest-dev libgmock-dev
+  qt6-base-private-dev
   clang libclang-rt-dev
   desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
   groff-base

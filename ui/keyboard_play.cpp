@@ -96,6 +96,7 @@ void KeyboardPlay::UpdateKeyFocus() {
   ForgetStaleAdvice();
   const int nearest = NearestColumn(game_, keyCol_, Toward::kEitherSide, [this](int c) { return PointerShown(c); });
   if (nearest != kNoColumn) keyCol_ = nearest;
+  TellKeyFocus();
   if (!KeysPlay()) {
     outline_->hide();
     return;
@@ -105,6 +106,15 @@ void KeyboardPlay::UpdateKeyFocus() {
   outline_->lower();
   outline_->show();
   outline_->update();
+}
+
+void KeyboardPlay::TellKeyFocus() {
+  // While the window has the keyboard: a player who switched away hears of
+  // the board again at the next key.
+  ImageControl* focused = KeysPlay() && view_->isActiveWindow() ? pointers_.at(PointerElement(keyCol_)) : nullptr;
+  if (focused == heard_) return;
+  MoveKeyFocus(heard_, focused);
+  heard_ = focused;
 }
 
 void KeyboardPlay::Restart() {

@@ -1,16 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds, read through Qt's accessibility interface: a
 // name and a role on every control, the pointers as buttons of their columns
-// that can be pressed, a description of the board, the move number read as
-// one, and the words of the face window.
+// that can be pressed and that tell what their columns hold, the keyboard's
+// column heard as the focus, a description of the board, the move number read
+// as one, the menu captions without their spaces, and the words of the face
+// window.
 #include <QAccessible>
 #include <QAbstractButton>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
+#include <vector>
 
 #include "face/face_window.h"
+#include "tests/ui/screen_reader_listener.h"
 #include "tests/ui/window_fixture.h"
+#include "ui/platform/accessibility.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/image_control.h"
 
@@ -23,6 +30,83 @@ namespace {
 QAccessibleInterface* Reader(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
 
 QString Name(QObject* o) { return Reader(o)->text(QAccessible::Name); }
+
+QString Description(QObject* o) { return Reader(o)->text(QAccessible::Description); }
+
+// What a screen reader is told of the pointers while it listens: focus and
+// selection events, each with the pointer's state as the reader then finds it.
+class PointerEvents {
+ public:
+  struct Heard {
+    QObject* pointer;
+    QAccessible::Event type;
+    bool focused, selected;
+  };
+  PointerEvents() { listening_ = this; }
+  ~PointerEvents() { listening_ = nullptr; }
+  // Whether the toolkit sends its events at all: without them nothing here
+  // could be heard.
+  static bool Listening() { return testing::ScreenReaderListener::Listening(); }
+
+  std::vector<Heard> heard;
+  // The pointers that were told they have the focus, in order.
+  std::vector<QObject*> focusedInTurn() const {
+    std::vector<QObject*> v;
+    for (const Heard& h : heard)
+      if (h.type == QAccessible::Focus) v.push_back(h.pointer);
+    return v;
+  }
+
+ private:
+  static void Record(QAccessibleEvent* e) {
+    // Only the pointers' events, and not those of a control being destroyed
+    // (which no longer is a picture then).
+    auto* pointer = qobject_cast<ui::ImageControl*>(e->object());
+    if (!listening_ || !pointer || pointer->objectName() != QLatin1String("pointer")) return;
+    switch (e->type()) {
+      case QAccessible::Focus:
+      case QAccessible::Selection:
+      case QAccessible::SelectionRemove:
+      case QAccessible::StateChanged: {
+        const QAccessible::State s = e->accessibleInterface()->state();
+        listening_->heard.push_back({pointer, e->type(), bool(s.focused), bool(s.selected)});
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  static PointerEvents* listening_;
+  // A reader listens: the toolkit tells events only then.
+  testing::ScreenReaderListener reader_{&PointerEvents::Record};
+};
+PointerEvents* PointerEvents::listening_ = nullptr;
+
+// Starts the window and gives it the keyboard focus, as a player finds it.
+bool StartWithFocus(WiredWindow& w, std::function<void(ui::NewGameDialog*)> answer) {
+  if (!StartAndShow(w, std::move(answer))) return false;
+  w.activateWindow();
+  return QTest::qWaitForWindowActive(&w);
+}
+
+// A key press to whatever has the focus in the window.
+void Press(WiredWindow& w, Qt::Key key) {
+  QWidget* target = QApplication::focusWidget();
+  if (!target || target->window() != &w) target = &w;
+  QTest::keyClick(target, key);
+}
+
+// The pointers whose state a screen reader finds focused (and selected).
+QList<int> FocusedColumns(WiredWindow& w) {
+  QList<int> cols;
+  Game& g = w.game();
+  for (int c = g.leftCol; c <= g.rightCol; ++c) {
+    const QAccessible::State s = Reader(w.board().pointer(c))->state();
+    if (s.focused || s.selected) cols << c;
+    if (s.focused != s.selected) return {kNoColumn};  // never one without the other
+  }
+  return cols;
+}
 
 }  // namespace
 
@@ -57,6 +141,7 @@ class AccessibilityTest : public QObject {
     for (const char* name : {"His1st", "HisBack", "HisNext", "HisEnd", "LstHis", "HScr", "VScr", "retry", "hidebtn",
                              "s_rea", "g_rea", "img_ply", "img_stop", "Img_face", "view", "pointer"})
       QVERIFY2(seen.contains(QLatin1String(name)), name);
+    QCOMPARE(Name(&w.history()), QStringLiteral("棋譜の欄"));
     QCOMPARE(Name(w.image("img_ply")), QStringLiteral("コンピュータ同士の対局を進める"));
     QCOMPARE(Name(w.image("s_rea")), QStringLiteral("先手　リーチ"));
     QCOMPARE(Name(w.history().backButton()), QStringLiteral("一手戻す"));
@@ -93,9 +178,9 @@ class AccessibilityTest : public QObject {
     QCOMPARE(description(), QStringLiteral("第 1 手目、先手番"));
     Click(w.board().pointer(0));
     Click(w.board().pointer(1));
-    QCOMPARE(description(), QStringLiteral("第 3 手目、先手番、最後の手は 列 1 の高さ 0"));
+    QCOMPARE(description(), QStringLiteral("第 3 手目、先手番、最後の手は後手の 列 1 の高さ 0"));
     Click(w.board().pointer(0));
-    QCOMPARE(description(), QStringLiteral("第 4 手目、後手番、最後の手は 列 0 の高さ 1"));
+    QCOMPARE(description(), QStringLiteral("第 4 手目、後手番、最後の手は先手の 列 0 の高さ 1"));
 
     QCOMPARE(Name(w.label("TE")), QStringLiteral("第 4 手目"));
     for (const char* part : {"Label2", "Label1"}) {
@@ -105,8 +190,215 @@ class AccessibilityTest : public QObject {
 
     for (int col : {1, 0, 1, 0}) Click(w.board().pointer(col));
     QVERIFY(!g.inPlay);
-    QCOMPARE(description(), QStringLiteral("第 7 手目、対局は終わりました、最後の手は 列 0 の高さ 3"));
+    QCOMPARE(description(), QStringLiteral("第 7 手目、対局は終わりました、最後の手は先手の 列 0 の高さ 3"));
     QCOMPARE(Name(w.label("TE")), QStringLiteral("第 7 手目"));
+    // Review: one move back shows the second player's last box.
+    w.history().backButton()->click();
+    QCOMPARE(description(), QStringLiteral("第 6 手目、対局は終わりました、最後の手は後手の 列 1 の高さ 2"));
+  }
+
+  // Each pointer tells its column's boxes from the ground up and whose they
+  // are, through moves, undo, review and a new game.
+  void theColumnsTellTheirBoxes() {
+    CapturedMessages messages;
+    WiredWindow w(RecordParts());
+    w.game().SetRandom(&noExchange);
+    QVERIFY(StartAndShow(w, Choose(kHuman, kHuman)));
+    Game& g = w.game();
+    auto column = [&](int col) { return Description(w.board().pointer(col)); };
+    const QString empty = QStringLiteral("この列にはこはありません");
+    QCOMPARE(column(0), empty);
+    for (int col : {0, 1, 0, -1, 0}) Click(w.board().pointer(col));
+    QCOMPARE(column(0), QStringLiteral("下から 先手、先手、先手"));
+    QCOMPARE(column(1), QStringLiteral("下から 後手"));
+    QCOMPARE(column(-1), QStringLiteral("下から 後手"));
+    QCOMPARE(column(-2), empty);
+    QCOMPARE(column(g.rightCol), empty);
+    Click(w.board().pointer(0));  // the second player's box on the first's
+    QCOMPARE(column(0), QStringLiteral("下から 先手、先手、先手、後手"));
+    w.menuItem("wait")->trigger();
+    QCOMPARE(column(0), QStringLiteral("下から 先手、先手、先手"));
+
+    // The first player wins in column 0; review steps through the columns.
+    Click(w.board().pointer(1));
+    Click(w.board().pointer(0));
+    QVERIFY(!g.inPlay);
+    QCOMPARE(column(0), QStringLiteral("下から 先手、先手、先手、先手"));
+    QCOMPARE(column(1), QStringLiteral("下から 後手、後手"));
+    w.history().backButton()->click();
+    w.history().backButton()->click();
+    QCOMPARE(column(0), QStringLiteral("下から 先手、先手、先手"));
+    QCOMPARE(column(1), QStringLiteral("下から 後手"));
+    QCOMPARE(column(-1), QStringLiteral("下から 後手"));
+    w.history().firstButton()->click();
+    for (int c = g.leftCol; c <= g.rightCol; ++c) QCOMPARE(column(c), empty);
+    w.history().endButton()->click();
+    QCOMPARE(column(0), QStringLiteral("下から 先手、先手、先手、先手"));
+
+    AnswerNextDialog(Choose(kHuman, kHuman));
+    w.menuItem("game")->trigger();
+    QVERIFY(g.inPlay);
+    QCOMPARE(column(0), empty);
+  }
+
+  // The keyboard's column is the one a screen reader hears focused and
+  // selected: each move of the focus tells it, a key that moves nothing
+  // tells nothing, a dropped box is heard in the column's description, and
+  // while the keys do not play (the game over) no pointer has the focus.
+  void theKeyboardsColumnIsHeardAsTheFocus() {
+    CapturedMessages messages;
+    WiredWindow w;
+    w.game().SetRandom(&noExchange);
+    QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
+    Game& g = w.game();
+    ui::BoardView& board = w.board();
+    PointerEvents events;
+    QVERIFY(PointerEvents::Listening());
+
+    Press(w, Qt::Key_Down);  // column 0; the range opens to -2..2
+    QCOMPARE(Description(board.pointer(0)), QStringLiteral("下から 先手"));
+    QCOMPARE(FocusedColumns(w), QList<int>{0});
+    events.heard.clear();
+
+    struct Step {
+      Qt::Key key;
+      int focus;
+    };
+    for (const Step& step : {Step{Qt::Key_Right, 1}, Step{Qt::Key_End, 2}, Step{Qt::Key_Home, -2},
+                             Step{Qt::Key_Right, -1}, Step{Qt::Key_Left, -2}}) {
+      events.heard.clear();
+      const int before = board.keyboard().keyColumn();
+      Press(w, step.key);
+      QCOMPARE(board.keyboard().keyColumn(), step.focus);
+      QCOMPARE(FocusedColumns(w), QList<int>{step.focus});
+      // The old column is told it lost the selection, the new one that it
+      // has the focus and the selection, in that order.
+      QCOMPARE(events.heard.size(), size_t(3));
+      QCOMPARE(events.heard[0].pointer, board.pointer(before));
+      QCOMPARE(events.heard[0].type, QAccessible::SelectionRemove);
+      QVERIFY(!events.heard[0].selected);
+      for (int i : {1, 2}) {
+        QCOMPARE(events.heard[i].pointer, board.pointer(step.focus));
+        QVERIFY(events.heard[i].focused && events.heard[i].selected);
+      }
+      QCOMPARE(events.heard[1].type, QAccessible::Focus);
+      QCOMPARE(events.heard[2].type, QAccessible::Selection);
+    }
+
+    // Left at the left edge moves nothing and tells nothing.
+    events.heard.clear();
+    Press(w, Qt::Key_Left);
+    QCOMPARE(board.keyboard().keyColumn(), -2);
+    QVERIFY(events.heard.empty());
+
+    // The second player wins in column 1 while the first plays at -2: the
+    // pointers go, and with them the focus.
+    auto walkTo = [&](int col) {
+      for (int guard = 0; guard < 10 && board.keyboard().keyColumn() != col; ++guard)
+        Press(w, col < board.keyboard().keyColumn() ? Qt::Key_Left : Qt::Key_Right);
+      return board.keyboard().keyColumn() == col;
+    };
+    for (int col : {1, -2, 1, -2, 1, -2}) {
+      QVERIFY(walkTo(col));
+      QCOMPARE(events.focusedInTurn().back(), board.pointer(col));
+      Press(w, Qt::Key_Down);
+    }
+    QVERIFY(g.inPlay);
+    QVERIFY(walkTo(1));
+    events.heard.clear();
+    Press(w, Qt::Key_Down);
+    QVERIFY(!g.inPlay);
+    QCOMPARE(g.Winner(), 2);
+    QCOMPARE(FocusedColumns(w), QList<int>{});
+    QCOMPARE(events.heard.back().pointer, board.pointer(1));
+    QCOMPARE(events.heard.back().type, QAccessible::StateChanged);
+    QVERIFY(!events.heard.back().focused);
+    events.heard.clear();
+    Press(w, Qt::Key_Left);
+    QVERIFY(events.heard.empty());
+  }
+
+  // Against a computer the focus leaves the board while it chooses and comes
+  // back, on the column the keys stand on, once its box is down.
+  void theFocusComesBackAfterTheComputersMove() {
+    CapturedMessages messages;
+    WiredWindow w;
+    w.game().SetRandom(&noExchange);
+    QVERIFY(StartWithFocus(w, Choose(kHuman, kWeak)));
+    Game& g = w.game();
+    PointerEvents events;
+    QVERIFY(PointerEvents::Listening());
+    Press(w, Qt::Key_Down);
+    QCOMPARE(int(g.moveNo), 3);
+    const int col = w.board().keyboard().keyColumn();
+    QCOMPARE(FocusedColumns(w), QList<int>{col});
+    QVERIFY(!events.focusedInTurn().empty());
+    QCOMPARE(events.focusedInTurn().back(), w.board().pointer(col));
+    // Between the drop and the answer no pointer had the focus.
+    bool lost = false;
+    for (const PointerEvents::Heard& h : events.heard)
+      if (h.type == QAccessible::StateChanged && !h.focused) lost = true;
+    QVERIFY(lost);
+  }
+
+  // The menu captions keep their designed spaces on screen; a screen reader
+  // hears the words alone, and the items still read and act as menu items.
+  void menuNamesCarryNoSpaces() {
+    WiredWindow w;
+    w.game().SetRandom(&noExchange);
+    QVERIFY(StartAndShow(w, Choose(kHuman, kHuman)));
+    struct Caption {
+      const char* item;
+      const char* shown;
+      const char* heard;
+    };
+    for (const Caption& c : {Caption{"file", "ファイル  ", "ファイル"}, Caption{"set", "設定  ", "設定"},
+                             Caption{"wait", " 待った  ", "待った"}, Caption{"help", "ヘルプ  ", "ヘルプ"},
+                             Caption{"MnuAdvise", "アドバイス", "アドバイス"}, Caption{"game", "新規", "新規"}}) {
+      QCOMPARE(w.menuItem(c.item)->text(), QString::fromUtf8(c.shown));
+      QCOMPARE(Name(w.menuItem(c.item)), QString::fromUtf8(c.heard));
+    }
+    QCOMPARE(ui::SpokenMenuCaption(QStringLiteral(" &Undo  ")), QStringLiteral("Undo"));
+    QCOMPARE(ui::SpokenMenuCaption(QStringLiteral("Save && quit")), QStringLiteral("Save & quit"));
+
+    // Every item of the bar and of its menus, as a reader walks them.
+    QAccessibleInterface* bar = Reader(w.menuBar());
+    QCOMPARE(bar->childCount(), int(w.menuBar()->actions().size()));
+    for (int i = 0; i < bar->childCount(); ++i) {
+      QAccessibleInterface* item = bar->child(i);
+      QCOMPARE(item->object(), w.menuBar()->actions().at(i));
+      QCOMPARE(item->role(), QAccessible::MenuItem);
+      QCOMPARE(item->parent()->object(), w.menuBar());
+      QCOMPARE(bar->indexOfChild(item), i);
+      const QString name = item->text(QAccessible::Name);
+      QVERIFY2(!name.isEmpty() && name == name.trimmed(), qPrintable(name));
+      QCOMPARE(item->state().disabled, !w.menuBar()->actions().at(i)->isEnabled());
+      if (QMenu* menu = w.menuBar()->actions().at(i)->menu()) {
+        QCOMPARE(item->childCount(), 1);
+        QCOMPARE(item->child(0)->object(), menu);
+        QCOMPARE(item->child(0)->role(), QAccessible::PopupMenu);
+        QCOMPARE(item->child(0)->text(QAccessible::Name), name);
+        QCOMPARE(item->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::showMenuAction()});
+        for (int k = 0; k < item->child(0)->childCount(); ++k) {
+          QAccessibleInterface* sub = item->child(0)->child(k);
+          QCOMPARE(sub->parent()->object(), menu);
+          QCOMPARE(sub->state().checkable, qobject_cast<QAction*>(sub->object())->isCheckable());
+          QCOMPARE(sub->state().checked, qobject_cast<QAction*>(sub->object())->isChecked());
+        }
+      } else {
+        QCOMPARE(item->childCount(), 0);
+        QCOMPARE(item->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+      }
+    }
+    QCOMPARE(Reader(w.menuItem("game"))->text(QAccessible::Accelerator), QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText));
+    QVERIFY(Reader(w.menuItem("check_r"))->state().checked);
+    QVERIFY(Reader(w.menuItem("wait"))->state().disabled);
+
+    // Pressed by a reader, an item runs its command.
+    QVERIFY(w.history().isHidden());
+    Reader(w.menuItem("MnuHis"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(w.menuItem("MnuHis")->isChecked());
+    QVERIFY(w.history().isVisible());
   }
 
   // The face window reads as its words.
