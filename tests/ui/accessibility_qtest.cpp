@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 #include <vector>
 
 #include "face/face_window.h"
@@ -33,14 +34,16 @@ QString Name(QObject* o) { return Reader(o)->text(QAccessible::Name); }
 
 QString Description(QObject* o) { return Reader(o)->text(QAccessible::Description); }
 
-// What a screen reader is told of the pointers while it listens: focus and
-// selection events, each with the pointer's state as the reader then finds it.
+// What a screen reader is told of the pointers while it listens: focus,
+// selection and description events, each with the pointer's state and
+// description as the reader then finds them.
 class PointerEvents {
  public:
   struct Heard {
     QObject* pointer;
     QAccessible::Event type;
     bool focused, selected;
+    QString description;
   };
   PointerEvents() { listening_ = this; }
   ~PointerEvents() { listening_ = nullptr; }
@@ -67,9 +70,12 @@ class PointerEvents {
       case QAccessible::Focus:
       case QAccessible::Selection:
       case QAccessible::SelectionRemove:
-      case QAccessible::StateChanged: {
-        const QAccessible::State s = e->accessibleInterface()->state();
-        listening_->heard.push_back({pointer, e->type(), bool(s.focused), bool(s.selected)});
+      case QAccessible::StateChanged:
+      case QAccessible::DescriptionChanged: {
+        QAccessibleInterface* reader = e->accessibleInterface();
+        const QAccessible::State s = reader->state();
+        listening_->heard.push_back(
+            {pointer, e->type(), bool(s.focused), bool(s.selected), reader->text(QAccessible::Description)});
         break;
       }
       default:
@@ -258,6 +264,11 @@ class AccessibilityTest : public QObject {
     Press(w, Qt::Key_Down);  // column 0; the range opens to -2..2
     QCOMPARE(Description(board.pointer(0)), QStringLiteral("下から 先手"));
     QCOMPARE(FocusedColumns(w), QList<int>{0});
+    // The box is heard once, in its column's new description.
+    std::vector<QString> told;
+    for (const PointerEvents::Heard& h : events.heard)
+      if (h.type == QAccessible::DescriptionChanged && h.pointer == board.pointer(0)) told.push_back(h.description);
+    QCOMPARE(told, std::vector<QString>{QStringLiteral("下から 先手")});
     events.heard.clear();
 
     struct Step {
@@ -361,35 +372,41 @@ class AccessibilityTest : public QObject {
     QCOMPARE(ui::SpokenMenuCaption(QStringLiteral(" &Undo  ")), QStringLiteral("Undo"));
     QCOMPARE(ui::SpokenMenuCaption(QStringLiteral("Save && quit")), QStringLiteral("Save & quit"));
 
-    // Every item of the bar and of its menus, as a reader walks them.
-    QAccessibleInterface* bar = Reader(w.menuBar());
-    QCOMPARE(bar->childCount(), int(w.menuBar()->actions().size()));
-    for (int i = 0; i < bar->childCount(); ++i) {
-      QAccessibleInterface* item = bar->child(i);
-      QCOMPARE(item->object(), w.menuBar()->actions().at(i));
-      QCOMPARE(item->role(), QAccessible::MenuItem);
-      QCOMPARE(item->parent()->object(), w.menuBar());
-      QCOMPARE(bar->indexOfChild(item), i);
-      const QString name = item->text(QAccessible::Name);
-      QVERIFY2(!name.isEmpty() && name == name.trimmed(), qPrintable(name));
-      QCOMPARE(item->state().disabled, !w.menuBar()->actions().at(i)->isEnabled());
-      if (QMenu* menu = w.menuBar()->actions().at(i)->menu()) {
-        QCOMPARE(item->childCount(), 1);
-        QCOMPARE(item->child(0)->object(), menu);
-        QCOMPARE(item->child(0)->role(), QAccessible::PopupMenu);
-        QCOMPARE(item->child(0)->text(QAccessible::Name), name);
-        QCOMPARE(item->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::showMenuAction()});
-        for (int k = 0; k < item->child(0)->childCount(); ++k) {
-          QAccessibleInterface* sub = item->child(0)->child(k);
-          QCOMPARE(sub->parent()->object(), menu);
-          QCOMPARE(sub->state().checkable, qobject_cast<QAction*>(sub->object())->isCheckable());
-          QCOMPARE(sub->state().checked, qobject_cast<QAction*>(sub->object())->isChecked());
+    // Every item of the bar and of its menus, down to the menus in menus, as
+    // a reader walks them.
+    std::function<void(QAccessibleInterface*, QWidget*)> walk = [&](QAccessibleInterface* owner, QWidget* shown) {
+      QCOMPARE(owner->childCount(), int(shown->actions().size()));
+      for (int i = 0; i < owner->childCount(); ++i) {
+        QAction* action = shown->actions().at(i);
+        QAccessibleInterface* item = owner->child(i);
+        QCOMPARE(item->object(), action);
+        QCOMPARE(item->parent()->object(), shown);
+        QCOMPARE(owner->indexOfChild(item), i);
+        if (action->isSeparator()) {
+          QCOMPARE(item->role(), QAccessible::Separator);
+          continue;
         }
-      } else {
-        QCOMPARE(item->childCount(), 0);
-        QCOMPARE(item->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        QCOMPARE(item->role(), QAccessible::MenuItem);
+        const QString name = item->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty() && name == name.trimmed(), qPrintable(name));
+        QCOMPARE(item->state().disabled, !action->isEnabled());
+        QCOMPARE(item->state().checkable, action->isCheckable());
+        QCOMPARE(item->state().checked, action->isChecked());
+        if (QMenu* menu = action->menu()) {
+          QCOMPARE(item->childCount(), 1);
+          QCOMPARE(item->child(0)->object(), menu);
+          QCOMPARE(item->child(0)->role(), QAccessible::PopupMenu);
+          QCOMPARE(item->child(0)->text(QAccessible::Name), name);
+          QCOMPARE(item->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::showMenuAction()});
+          walk(item->child(0), menu);
+        } else {
+          QCOMPARE(item->childCount(), 0);
+          QCOMPARE(item->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        }
       }
-    }
+    };
+    walk(Reader(w.menuBar()), w.menuBar());
+    QCOMPARE(Name(w.menuItem("MnuPace")), QStringLiteral("対局の速さ"));
     QCOMPARE(Reader(w.menuItem("game"))->text(QAccessible::Accelerator), QKeySequence(Qt::CTRL | Qt::Key_N).toString(QKeySequence::NativeText));
     QVERIFY(Reader(w.menuItem("check_r"))->state().checked);
     QVERIFY(Reader(w.menuItem("wait"))->state().disabled);

@@ -179,16 +179,13 @@ void Tell(QWidget* w, QAccessible::Event what) {
 
 }  // namespace
 
+// The toolkit tells of every setting, even of the same text.
 void SetSpokenName(QWidget* w, const QString& name) {
-  if (w->accessibleName() == name) return;
-  w->setAccessibleName(name);
-  Tell(w, QAccessible::NameChanged);
+  if (w->accessibleName() != name) w->setAccessibleName(name);
 }
 
 void SetSpokenDescription(QWidget* w, const QString& description) {
-  if (w->accessibleDescription() == description) return;
-  w->setAccessibleDescription(description);
-  Tell(w, QAccessible::DescriptionChanged);
+  if (w->accessibleDescription() != description) w->setAccessibleDescription(description);
 }
 
 void MoveKeyFocus(QWidget* from, QWidget* to) {

@@ -19,9 +19,9 @@ void InstallAccessibility();
 // over part.
 void ReadAsPartOf(QWidget* part, QWidget* whole);
 
-// Sets a control's accessible name or description and tells a screen reader
-// that it changed (this toolkit does not tell it by itself), so that a change
-// is heard as it happens. Setting the same text again tells nothing.
+// Sets a control's accessible name or description; the toolkit tells a
+// screen reader of the change once, so that it is heard as it happens.
+// Setting the same text again tells nothing.
 void SetSpokenName(QWidget* w, const QString& name);
 void SetSpokenDescription(QWidget* w, const QString& description);
 
