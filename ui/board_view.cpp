@@ -167,7 +167,7 @@ void BoardView::DrawBox(int col, int h, int player) {
     if (mark) DrawMarkNow(mark->col, mark->h);
     DrawBoxNow(col, h, player);
   };
-  UpdateDescription();
+  DescribeColumn(col);
   if (fall_->running() || (movesFall_ && fallShown_ && StartFall(col, h, player))) {
     fall_->AfterLanding(draw);
     return;
@@ -197,7 +197,7 @@ void BoardView::EraseCell(int col, int h) {
   fall_->Finish();
   const double x = kCellSize * col, y = kCellSize * h, d = kBoxHalfSize;
   view_->FillRect(x + d, y + d, x - d, y - d, kBoardBackground);
-  UpdateDescription();
+  DescribeColumn(col);
 }
 
 void BoardView::MarkMove(int col, int h) {
@@ -312,8 +312,11 @@ void BoardView::UpdateDescription() {
     d += QLatin1Char(' ') + cells.join(tr("、"));
   }
   SetSpokenDescription(view_, d);
-  for (int c = game_.leftCol; c <= game_.rightCol; ++c)
-    if (ImageControl* p = pointer(c)) SetSpokenDescription(p, ColumnText(c));
+  for (int c = game_.leftCol; c <= game_.rightCol; ++c) DescribeColumn(c);
+}
+
+void BoardView::DescribeColumn(int col) {
+  if (ImageControl* p = pointer(col)) SetSpokenDescription(p, ColumnText(col));
 }
 
 QString BoardView::ColumnText(int col) const {

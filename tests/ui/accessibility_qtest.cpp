@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -34,19 +35,19 @@ QString Name(QObject* o) { return Reader(o)->text(QAccessible::Name); }
 
 QString Description(QObject* o) { return Reader(o)->text(QAccessible::Description); }
 
-// What a screen reader is told of the pointers while it listens: focus,
-// selection and description events, each with the pointer's state and
-// description as the reader then finds them.
-class PointerEvents {
+// What a screen reader is told of the pointers and of the board picture while
+// it listens: focus, selection and description events, each with the
+// control's state and description as the reader then finds them.
+class HeardEvents {
  public:
   struct Heard {
-    QObject* pointer;
+    QObject* control;
     QAccessible::Event type;
     bool focused, selected;
     QString description;
   };
-  PointerEvents() { listening_ = this; }
-  ~PointerEvents() { listening_ = nullptr; }
+  HeardEvents() { listening_ = this; }
+  ~HeardEvents() { listening_ = nullptr; }
   // Whether the toolkit sends its events at all: without them nothing here
   // could be heard.
   static bool Listening() { return testing::ScreenReaderListener::Listening(); }
@@ -56,16 +57,25 @@ class PointerEvents {
   std::vector<QObject*> focusedInTurn() const {
     std::vector<QObject*> v;
     for (const Heard& h : heard)
-      if (h.type == QAccessible::Focus) v.push_back(h.pointer);
+      if (h.type == QAccessible::Focus) v.push_back(h.control);
+    return v;
+  }
+  // The descriptions control was told to have, in order.
+  std::vector<QString> descriptionsOf(const QObject* control) const {
+    std::vector<QString> v;
+    for (const Heard& h : heard)
+      if (h.type == QAccessible::DescriptionChanged && h.control == control) v.push_back(h.description);
     return v;
   }
 
  private:
   static void Record(QAccessibleEvent* e) {
-    // Only the pointers' events, and not those of a control being destroyed
-    // (which no longer is a picture then).
-    auto* pointer = qobject_cast<ui::ImageControl*>(e->object());
-    if (!listening_ || !pointer || pointer->objectName() != QLatin1String("pointer")) return;
+    // Only the pointers' and the board's events, and not those of a control
+    // being destroyed (which no longer is a widget then).
+    auto* control = qobject_cast<QWidget*>(e->object());
+    if (!listening_ || !control ||
+        (control->objectName() != QLatin1String("pointer") && control->objectName() != QLatin1String("view")))
+      return;
     switch (e->type()) {
       case QAccessible::Focus:
       case QAccessible::Selection:
@@ -75,18 +85,18 @@ class PointerEvents {
         QAccessibleInterface* reader = e->accessibleInterface();
         const QAccessible::State s = reader->state();
         listening_->heard.push_back(
-            {pointer, e->type(), bool(s.focused), bool(s.selected), reader->text(QAccessible::Description)});
+            {control, e->type(), bool(s.focused), bool(s.selected), reader->text(QAccessible::Description)});
         break;
       }
       default:
         break;
     }
   }
-  static PointerEvents* listening_;
+  static HeardEvents* listening_;
   // A reader listens: the toolkit tells events only then.
-  testing::ScreenReaderListener reader_{&PointerEvents::Record};
+  testing::ScreenReaderListener reader_{&HeardEvents::Record};
 };
-PointerEvents* PointerEvents::listening_ = nullptr;
+HeardEvents* HeardEvents::listening_ = nullptr;
 
 // Starts the window and gives it the keyboard focus, as a player finds it.
 bool StartWithFocus(WiredWindow& w, std::function<void(ui::NewGameDialog*)> answer) {
@@ -247,6 +257,38 @@ class AccessibilityTest : public QObject {
     QCOMPARE(column(0), empty);
   }
 
+  // A move is heard once, as it stands when it is made: in its column's new
+  // description and in the board's, never with the move number of the move
+  // before (a box on the last move's column made that read as another move).
+  void eachMoveIsHeardOnce() {
+    CapturedMessages messages;
+    WiredWindow w(RecordParts());
+    w.game().SetRandom(&noExchange);
+    QVERIFY(StartAndShow(w, Choose(kHuman, kHuman)));
+    const QWidget* view = w.findChild<QWidget*>(QStringLiteral("view"));
+    HeardEvents events;
+    QVERIFY(HeardEvents::Listening());
+    struct Move {
+      int col;
+      const char* column;
+      const char* board;
+    };
+    for (const Move& m : {Move{0, "下から 先手", "第 2 手目、後手番、最後の手は先手の 列 0 の高さ 0"},
+                          Move{0, "下から 先手、後手", "第 3 手目、先手番、最後の手は後手の 列 0 の高さ 1"},
+                          Move{1, "下から 先手", "第 4 手目、後手番、最後の手は先手の 列 1 の高さ 0"}}) {
+      events.heard.clear();
+      Click(w.board().pointer(m.col));
+      QCOMPARE(events.descriptionsOf(w.board().pointer(m.col)), std::vector<QString>{QString::fromUtf8(m.column)});
+      QCOMPARE(events.descriptionsOf(view), std::vector<QString>{QString::fromUtf8(m.board)});
+    }
+    // Undo takes the box back out of its column, heard once as well.
+    events.heard.clear();
+    w.menuItem("wait")->trigger();
+    QCOMPARE(events.descriptionsOf(w.board().pointer(1)), std::vector<QString>{QStringLiteral("この列にはこはありません")});
+    QCOMPARE(events.descriptionsOf(view),
+             std::vector<QString>{QStringLiteral("第 3 手目、先手番、最後の手は後手の 列 0 の高さ 1")});
+  }
+
   // The keyboard's column is the one a screen reader hears focused and
   // selected: each move of the focus tells it, a key that moves nothing
   // tells nothing, a dropped box is heard in the column's description, and
@@ -258,17 +300,12 @@ class AccessibilityTest : public QObject {
     QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
     Game& g = w.game();
     ui::BoardView& board = w.board();
-    PointerEvents events;
-    QVERIFY(PointerEvents::Listening());
+    HeardEvents events;
+    QVERIFY(HeardEvents::Listening());
 
     Press(w, Qt::Key_Down);  // column 0; the range opens to -2..2
     QCOMPARE(Description(board.pointer(0)), QStringLiteral("下から 先手"));
     QCOMPARE(FocusedColumns(w), QList<int>{0});
-    // The box is heard once, in its column's new description.
-    std::vector<QString> told;
-    for (const PointerEvents::Heard& h : events.heard)
-      if (h.type == QAccessible::DescriptionChanged && h.pointer == board.pointer(0)) told.push_back(h.description);
-    QCOMPARE(told, std::vector<QString>{QStringLiteral("下から 先手")});
     events.heard.clear();
 
     struct Step {
@@ -285,11 +322,11 @@ class AccessibilityTest : public QObject {
       // The old column is told it lost the selection, the new one that it
       // has the focus and the selection, in that order.
       QCOMPARE(events.heard.size(), size_t(3));
-      QCOMPARE(events.heard[0].pointer, board.pointer(before));
+      QCOMPARE(events.heard[0].control, board.pointer(before));
       QCOMPARE(events.heard[0].type, QAccessible::SelectionRemove);
       QVERIFY(!events.heard[0].selected);
       for (int i : {1, 2}) {
-        QCOMPARE(events.heard[i].pointer, board.pointer(step.focus));
+        QCOMPARE(events.heard[i].control, board.pointer(step.focus));
         QVERIFY(events.heard[i].focused && events.heard[i].selected);
       }
       QCOMPARE(events.heard[1].type, QAccessible::Focus);
@@ -321,9 +358,14 @@ class AccessibilityTest : public QObject {
     QVERIFY(!g.inPlay);
     QCOMPARE(g.Winner(), 2);
     QCOMPARE(FocusedColumns(w), QList<int>{});
-    QCOMPARE(events.heard.back().pointer, board.pointer(1));
-    QCOMPARE(events.heard.back().type, QAccessible::StateChanged);
-    QVERIFY(!events.heard.back().focused);
+    // The last the reader heard of the pointers: column 1 lost the focus.
+    const QWidget* view = w.findChild<QWidget*>(QStringLiteral("view"));
+    const auto last = std::find_if(events.heard.rbegin(), events.heard.rend(),
+                                   [&](const HeardEvents::Heard& h) { return h.control != view; });
+    QVERIFY(last != events.heard.rend());
+    QCOMPARE(last->control, board.pointer(1));
+    QCOMPARE(last->type, QAccessible::StateChanged);
+    QVERIFY(!last->focused);
     events.heard.clear();
     Press(w, Qt::Key_Left);
     QVERIFY(events.heard.empty());
@@ -337,8 +379,8 @@ class AccessibilityTest : public QObject {
     w.game().SetRandom(&noExchange);
     QVERIFY(StartWithFocus(w, Choose(kHuman, kWeak)));
     Game& g = w.game();
-    PointerEvents events;
-    QVERIFY(PointerEvents::Listening());
+    HeardEvents events;
+    QVERIFY(HeardEvents::Listening());
     Press(w, Qt::Key_Down);
     QCOMPARE(int(g.moveNo), 3);
     const int col = w.board().keyboard().keyColumn();
@@ -347,7 +389,7 @@ class AccessibilityTest : public QObject {
     QCOMPARE(events.focusedInTurn().back(), w.board().pointer(col));
     // Between the drop and the answer no pointer had the focus.
     bool lost = false;
-    for (const PointerEvents::Heard& h : events.heard)
+    for (const HeardEvents::Heard& h : events.heard)
       if (h.type == QAccessible::StateChanged && !h.focused) lost = true;
     QVERIFY(lost);
   }
