@@ -14,6 +14,7 @@ the accessibility tree and listens to its events, as a screen reader does:
     and whose they are; the board says whose the last move was;
   - the menu names carry no spaces around them; the move list's frame has
     a name;
+  - the keyboard's column (0) is heard focused once the window is shown;
   - Right and Left move the keyboard's column: the reader is told which
     column has the focus and is selected; Down drops a box there, and the
     column's new description is heard.
@@ -229,6 +230,9 @@ def inner(args):
                     if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name in names} or None
 
         buttons = reader.wait_for(columns_shown, timeout) or {}
+        first = expected["column"].format(0)
+        check(reader.wait_for(lambda: any(t == "focus:" and n == first for t, _, n, _ in reader.heard), timeout),
+              f"with the window shown, {first} (the keys' column) is heard focused")
 
         print("The tree:")
         for col, text in expected["columns"].items():

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QRegion>
+#include <QTimer>
 
 #include "core/turn_driver.h"
 #include "ui/board_view.h"
@@ -109,8 +110,7 @@ void KeyboardPlay::UpdateKeyFocus() {
 }
 
 void KeyboardPlay::TellKeyFocus() {
-  // While the window has the keyboard: a player who switched away hears of
-  // the board again at the next key.
+  // Only while the window has the keyboard.
   ImageControl* focused = KeysPlay() && view_->isActiveWindow() ? pointers_.at(PointerElement(keyCol_)) : nullptr;
   if (focused == heard_) return;
   MoveKeyFocus(heard_, focused);
@@ -201,6 +201,13 @@ void KeyboardPlay::ForgetAdvice() {
 
 bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if ((type == QEvent::WindowActivate || type == QEvent::WindowDeactivate) && watched == view_->window()) {
+    // A player who comes back to the window hears the keys' column again,
+    // after the toolkit has told of the window's own focus; one who leaves
+    // it no longer has the column focused.
+    QTimer::singleShot(0, this, [this] { TellKeyFocus(); });
+    return false;
+  }
   if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
   auto* w = qobject_cast<QWidget*>(watched);
   // The menu bar keeps its own keys while the user walks through it.

@@ -7,7 +7,8 @@
 // whichever control of the board's window has the keyboard focus (the menu
 // bar excepted) while a game is in play, so they never scroll the bars or
 // move between buttons then. A screen reader hears the focused pointer as
-// focused and selected, with the column's boxes as its description.
+// focused and selected, with the column's boxes as its description, while the
+// window has the keyboard.
 #include <QObject>
 #include <QPointer>
 #include <QString>

@@ -371,6 +371,34 @@ class AccessibilityTest : public QObject {
     QVERIFY(events.heard.empty());
   }
 
+  // The keys' column is heard as soon as the window has the keyboard, again
+  // when the player comes back to it, and not while another window has it.
+  void theColumnIsHeardOnComingToTheWindow() {
+    CapturedMessages messages;
+    HeardEvents events;
+    QVERIFY(HeardEvents::Listening());
+    WiredWindow w;
+    w.game().SetRandom(&noExchange);
+    QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
+    ui::ImageControl* column0 = w.board().pointer(0);
+    QTRY_VERIFY(!events.focusedInTurn().empty());
+    QCOMPARE(events.focusedInTurn().back(), column0);
+    QCOMPARE(FocusedColumns(w), QList<int>{0});
+
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    QTRY_COMPARE(FocusedColumns(w), QList<int>{});
+
+    events.heard.clear();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTRY_VERIFY(!events.focusedInTurn().empty());
+    QCOMPARE(events.focusedInTurn(), std::vector<QObject*>{column0});
+    QCOMPARE(FocusedColumns(w), QList<int>{0});
+  }
+
   // Against a computer the focus leaves the board while it chooses and comes
   // back, on the column the keys stand on, once its box is down.
   void theFocusComesBackAfterTheComputersMove() {
