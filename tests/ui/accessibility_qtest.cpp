@@ -98,20 +98,6 @@ class HeardEvents {
 };
 HeardEvents* HeardEvents::listening_ = nullptr;
 
-// Starts the window and gives it the keyboard focus, as a player finds it.
-bool StartWithFocus(WiredWindow& w, std::function<void(ui::NewGameDialog*)> answer) {
-  if (!StartAndShow(w, std::move(answer))) return false;
-  w.activateWindow();
-  return QTest::qWaitForWindowActive(&w);
-}
-
-// A key press to whatever has the focus in the window.
-void Press(WiredWindow& w, Qt::Key key) {
-  QWidget* target = QApplication::focusWidget();
-  if (!target || target->window() != &w) target = &w;
-  QTest::keyClick(target, key);
-}
-
 // The pointers whose state a screen reader finds focused (and selected).
 QList<int> FocusedColumns(WiredWindow& w) {
   QList<int> cols;
