@@ -98,6 +98,9 @@ BoardView::BoardView(Game& game, QWidget* container) : QObject(container), game_
   keys_ = new KeyboardPlay(game_, *pointers_, view_, this);
   connect(keys_, &KeyboardPlay::dropped, this, &BoardView::PointerClicked);
   connect(keys_, &KeyboardPlay::pointersWanted, this, &BoardView::ShowPointers);
+  // What is drawn over the boxes is told in the board's description.
+  ReadAsPartOf(overlay_, view_);
+  ReadAsPartOf(keys_->keyOutline(), view_);
 
   vscr_ = MakeBar(Qt::Vertical, kVScrollDesign, kVScrollPlace, container);
   vscr_->setObjectName(QStringLiteral("VScr"));

@@ -149,6 +149,34 @@ class AccessibilityTest : public QObject {
     QCOMPARE(Name(w.history().backButton()), QStringLiteral("一手戻す"));
   }
 
+  // On the board a reader meets the pointers alone: what is drawn over the
+  // boxes (the keyboard's outline, the winning four's frame) is told in the
+  // board's description.
+  void theBoardHoldsOnlyItsPointers() {
+    CapturedMessages messages;
+    WiredWindow w;
+    w.menuItem("MnuWinLine")->trigger();  // the winning four marked, the boxes not falling
+    QVERIFY(w.menuItem("MnuWinLine")->isChecked());
+    w.game().SetRandom(&noExchange);
+    QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
+    auto onlyPointers = [&](QWidget* drawnOver) {
+      QVERIFY(drawnOver->isVisible());
+      QAccessibleInterface* board = Reader(w.board().picture());
+      bool met = false;
+      for (int i = 0; i < board->childCount(); ++i) {
+        QAccessibleInterface* part = board->child(i);
+        met = met || part->object() == drawnOver;
+        if (part->object()->objectName() != QLatin1String("pointer"))
+          QVERIFY2(part->state().invisible, qPrintable(part->object()->objectName()));
+      }
+      QVERIFY(met);
+    };
+    onlyPointers(w.board().keyboard().keyOutline());
+    for (int col : {0, 1, 0, 1, 0, 1, 0}) Click(w.board().pointer(col));
+    QVERIFY(!w.game().inPlay);
+    onlyPointers(w.board().overlay());
+  }
+
   // Each pointer is the button of its column; pressing it drops a box there.
   void pointersAreButtonsOfTheirColumns() {
     WiredWindow w;
