@@ -240,7 +240,7 @@ def inner(args):
             check(button is not None and button.description == text,
                   f"{expected['column'].format(col)} tells {text!r}"
                   + ("" if button is None else f" (heard {button.description!r})"))
-        boards = [n for n in walk(app) if n.name == expected["board"]]
+        boards = [n for n in walk(app) if n.name == expected["board"] and n.getRole() != pyatspi.ROLE_LABEL]
         check(any(expected["last_move"] in n.description for n in boards),
               f"the board says {expected['last_move']!r}"
               + "".join(f" (heard {n.description!r})" for n in boards))
