@@ -263,6 +263,9 @@ def inner(args):
                                       env=env).stdout
             return int(geometry.split("Geometry: ")[1].split("x")[0]) if "Geometry: " in geometry else 0
 
+        if not windows:
+            print("check-screen-reader: the game's window was not found on the X server")
+            return 1
         main = max(windows, key=width)  # the face window is the smaller one
         subprocess.run(["xdotool", "windowactivate", "--sync", main], env=env, check=False)
         subprocess.run(["xdotool", "windowfocus", "--sync", main], env=env, check=False)
