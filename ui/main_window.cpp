@@ -152,9 +152,12 @@ void MainWindow::BuildControls() {
 }
 
 void MainWindow::BuildMenus() {
+  // A screen reader hears the captions without the spaces that lay them out.
+  InstallAccessibility();
   QMenuBar* bar = menuBar();
   auto submenu = [&](const char* name, const QString& caption) {
     QMenu* m = bar->addMenu(caption);
+    m->setAccessibleName(SpokenMenuCaption(caption));
     m->setObjectName(QString::fromLatin1(name));
     m->menuAction()->setObjectName(QString::fromLatin1(name));
     return m;
