@@ -20,15 +20,11 @@ using potoran::ui::Command;
 
 namespace {
 
-bool StartWithFocus(WiredWindow& w) {
-  if (!StartAndShow(w, Choose(kHuman, kHuman))) return false;
-  w.activateWindow();
-  return QTest::qWaitForWindowActive(&w);
-}
+bool StartWithFocus(WiredWindow& w) { return testing::StartWithFocus(w, Choose(kHuman, kHuman)); }
 
 // A key as the player presses it: to the open menu, else to whatever has the
 // focus.
-void Press(QWidget& w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+void PressKey(QWidget& w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QWidget* target = QApplication::activePopupWidget();
   if (!target) target = QApplication::focusWidget();
   if (!target) target = &w;
@@ -76,17 +72,17 @@ QList<Item> EveryItem(QMenuBar* bar) {
 // never gets there.
 bool WalkTo(WiredWindow& w, const Item& item) {
   QMenuBar* bar = w.menuBar();
-  Press(w, Qt::Key_F10);
+  PressKey(w, Qt::Key_F10);
   const int rounds = int(bar->actions().size()) + 1;
-  for (int i = 0; i < rounds && bar->activeAction() != item.path.first(); ++i) Press(w, Qt::Key_Right);
+  for (int i = 0; i < rounds && bar->activeAction() != item.path.first(); ++i) PressKey(w, Qt::Key_Right);
   if (bar->activeAction() != item.path.first()) return false;
   for (int level = 1; level < item.path.size(); ++level) {
     QMenu* menu = OpenMenu();
     if (!menu || menu->menuAction() != item.path[level - 1]) return false;
     const int steps = int(menu->actions().size()) + 1;
-    for (int i = 0; i < steps && menu->activeAction() != item.path[level]; ++i) Press(w, Qt::Key_Down);
+    for (int i = 0; i < steps && menu->activeAction() != item.path[level]; ++i) PressKey(w, Qt::Key_Down);
     if (menu->activeAction() != item.path[level]) return false;
-    if (level + 1 < item.path.size()) Press(w, Qt::Key_Right);  // into the submenu
+    if (level + 1 < item.path.size()) PressKey(w, Qt::Key_Right);  // into the submenu
   }
   return true;
 }
@@ -113,17 +109,17 @@ class MenuKeysTest : public QObject {
     WiredWindow w;
     QVERIFY(StartWithFocus(w));
     for (const Qt::Key close : {Qt::Key_F10, Qt::Key_Escape}) {
-      Press(w, Qt::Key_F10);
+      PressKey(w, Qt::Key_F10);
       QMenu* menu = OpenMenu();
       QVERIFY(menu);
       QCOMPARE(menu, w.menu("file"));
       QCOMPARE(menu->activeAction(), w.menuItem("game"));
-      Press(w, close);
+      PressKey(w, close);
       if (close == Qt::Key_Escape) {
         // Esc steps back from the menu to its title, a second one leaves.
         QVERIFY(!OpenMenu());
         QCOMPARE(w.menuBar()->activeAction(), w.menu("file")->menuAction());
-        Press(w, Qt::Key_Escape);
+        PressKey(w, Qt::Key_Escape);
       }
       QVERIFY(MenusLeft(w));
       QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&w));
@@ -147,13 +143,13 @@ class MenuKeysTest : public QObject {
     QVERIFY(bar->grab(fileTitle).toImage() != atRest);
     // The board's keys are the bar's while it has the focus.
     const int keyCol = w.board().keyboard().keyColumn();
-    Press(w, Qt::Key_Left);
+    PressKey(w, Qt::Key_Left);
     QCOMPARE(bar->activeAction(), w.menu("help")->menuAction());
     QCOMPARE(w.board().keyboard().keyColumn(), keyCol);
-    Press(w, Qt::Key_Down);
+    PressKey(w, Qt::Key_Down);
     QCOMPARE(OpenMenu(), w.menu("help"));
     QCOMPARE(OpenMenu()->activeAction(), w.menuItem("rule"));
-    Press(w, Qt::Key_Escape);
+    PressKey(w, Qt::Key_Escape);
     QVERIFY(!OpenMenu());
     TapAlt(w);
     QVERIFY(MenusLeft(w));
@@ -276,7 +272,7 @@ class MenuKeysTest : public QObject {
       QVERIFY2(check != checks.end(), qPrintable("no check for the menu item " + name));
       const Ran hasRun = check->second();
       QVERIFY2(WalkTo(w, item), qPrintable("the arrow keys do not reach " + name));
-      Press(w, Qt::Key_Return);
+      PressKey(w, Qt::Key_Return);
       QVERIFY2(hasRun(), qPrintable(name + " did not run"));
       fromMenus.insert(ran.begin(), ran.end());
       if (name != "finish") QVERIFY2(MenusLeft(w), qPrintable("the keyboard is not back after " + name));
