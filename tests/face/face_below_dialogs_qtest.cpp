@@ -54,7 +54,8 @@ class FaceBelowDialogsTest : public QObject {
 
  private slots:
   void initTestCase() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || qEnvironmentVariableIsEmpty("POTORAN_WINDOW_MANAGER"))
+    if (QGuiApplication::platformName() != QLatin1String("xcb") ||
+        qEnvironmentVariableIsEmpty("POTORAN_WINDOW_MANAGER"))
       QSKIP("needs an X server with a window manager (tests/face/under_openbox.sh)");
     QApplication::setFont(ui::GothicFont(9));
   }
