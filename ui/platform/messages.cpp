@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/platform/messages.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QTextBoundaryFinder>
+#include <algorithm>
 #include <utility>
 
 #include "ui/language.h"
@@ -37,9 +44,21 @@ QString BreakableText(const QString& text, int longestRun) {
   return out;
 }
 
+void LeaveRoomForTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+  const int bar = std::max(box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box), title.height() + 8);
+  // The icon, the three buttons and a margin.
+  const int width = title.horizontalAdvance(box.windowTitle()) + 5 * bar;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text, const QString& title) {
   auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, BreakableText(text), QMessageBox::Ok, parent);
   box->setTextFormat(Qt::PlainText);
+  LeaveRoomForTitle(*box);
   if (CurrentLanguage() == Language::kEnglish)
     if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
       label->setFont(WithBackslash(label->font()));
