@@ -87,7 +87,7 @@ void GameWindows::WireStatistics(const QString& path) {
 
 void GameWindows::WireHelpCommands() {
   ui::MainWindow& w = window_;
-  w.SetCommandHandler(Command::Rule, [] { ui::OpenHelpPage(); });
+  w.SetCommandHandler(Command::Rule, [&w] { ui::OpenHelpPage(&w); });
   w.SetCommandHandler(Command::Version, [&w] { ui::ShowVersionWindow(&w); });
   w.SetCommandHandler(Command::Download, [] { ui::OpenDownloadPage(); });
   w.SetCommandHandler(Command::Decoy, [&w] { ui::StartDecoy(w.decoyButton()); });

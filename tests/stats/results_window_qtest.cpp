@@ -187,16 +187,14 @@ class ResultsWindowTest : public QObject {
 
   void helpAndDownloadOpenWithTheirApplication() {
     QList<QUrl> opened;
-    const UrlOpener old = SetUrlOpener([&](const QUrl& u) {
-      opened << u;
-      return true;
-    });
+    const UrlOpener old = SetUrlOpener([&](const QUrl& u, const std::function<void()>&) { opened << u; });
     OpenDownloadPage();
     QCOMPARE(opened.size(), 1);
     QVERIFY(opened[0].scheme().startsWith(QLatin1String("http")));
-    OpenHelpPage();  // beside the test program there is no help folder
-    if (HelpPagePath().isEmpty()) QCOMPARE(opened.size(), 1);
-    else QCOMPARE(opened.last(), QUrl::fromLocalFile(HelpPagePath()));
+    const QString page = QStringLiteral(POTORAN_SOURCE_DIR "/help/help.htm");
+    OpenHelpPage(nullptr, page);
+    QCOMPARE(opened.size(), 2);
+    QCOMPARE(opened.last(), QUrl::fromLocalFile(page));
     SetUrlOpener(old);
   }
 };
