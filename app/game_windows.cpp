@@ -70,7 +70,7 @@ void GameWindows::WireRecordCommands() {
   w.SetCommandHandler(Command::Open, [&w] { ui::OpenCommand(w.game(), w.fileDialogs(), &w); });
 }
 
-bool GameWindows::OpenNamedRecord(const QString& path) {
+bool GameWindows::OpenNamedRecord(const QByteArray& path) {
   return ui::OpenNamedRecord(window_.game(), window_.fileDialogs(), path);
 }
 
