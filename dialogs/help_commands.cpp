@@ -62,7 +62,7 @@ void ShowHelpWindow(QWidget* parent, const QString& page) {
   if (HelpWindow::Open(parent, page)) return;
   const QString file = QDir::toNativeSeparators(page.isEmpty() ? HelpPageCandidates(CurrentLanguage()).first() : page);
   ShowMessageBox(parent, QCoreApplication::translate("HelpCommands", "ヘルプのページ「%1」を開けませんでした。").arg(file),
-                 parent ? parent->window()->windowTitle() : QCoreApplication::translate("HelpCommands", "ぽとらん"));
+                 parent ? parent->window()->windowTitle() : QString());
 }
 
 ProgramStarter& Starter() {

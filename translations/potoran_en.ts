@@ -168,10 +168,6 @@
         <source>ヘルプのページ「%1」を開けませんでした。</source>
         <translation>Could not open the help page “%1”.</translation>
     </message>
-    <message>
-        <source>ぽとらん</source>
-        <translation>Potoran</translation>
-    </message>
 </context>
 <context>
     <name>ImmediateWinCheck</name>
