@@ -15,6 +15,7 @@
 #include "ui/platform/accessibility.h"
 #include "ui/platform/event_pump.h"
 #include "ui/platform/fonts.h"
+#include "ui/platform/menu_keys.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/widget_display.h"
@@ -152,9 +153,12 @@ void MainWindow::BuildControls() {
 }
 
 void MainWindow::BuildMenus() {
+  // A screen reader hears the captions without the spaces that lay them out.
+  InstallAccessibility();
   QMenuBar* bar = menuBar();
   auto submenu = [&](const char* name, const QString& caption) {
     QMenu* m = bar->addMenu(caption);
+    m->setAccessibleName(SpokenMenuCaption(caption));
     m->setObjectName(QString::fromLatin1(name));
     m->menuAction()->setObjectName(QString::fromLatin1(name));
     return m;
@@ -214,6 +218,9 @@ void MainWindow::BuildMenus() {
   item(help, "rule", tr("ルール"), &MainWindow::OnRuleClick, QKeySequence(Qt::Key_F1));
   item(help, "ver", tr("バージョン情報"), &MainWindow::OnVersionClick);
   item(help, "mnu_getit", tr("最新版のダウンロード"), &MainWindow::OnGetItClick);
+
+  // F10 and the lone Alt reach every one of them from the keyboard.
+  OpenMenusFromKeyboard(bar);
 }
 
 // ---- Lookups ----
