@@ -12,7 +12,9 @@
 
 namespace potoran::ui {
 
-VersionWindow::VersionWindow(QWidget* parent) : QDialog(parent) {
+QString VersionWindow::BuiltHomepage() { return QString::fromUtf8(POTORAN_HOMEPAGE_TEXT); }
+
+VersionWindow::VersionWindow(QWidget* parent, const QString& homepage) : QDialog(parent) {
   setObjectName(QStringLiteral("verinfo"));
   const QString version = QStringLiteral("ver" POTORAN_VERSION_TEXT);
   setWindowTitle(tr("ぽとらん   %1").arg(version));
@@ -42,10 +44,14 @@ VersionWindow::VersionWindow(QWidget* parent) : QDialog(parent) {
              Qt::RightEdge);
   QFont italic = GothicFont(14.25);
   italic.setItalic(true);
-  QLabel* contact = label("Label4", QString::fromUtf8(POTORAN_MAKER_CONTACT_TEXT), {2160, 2160, 3975, 375}, italic);
-  QPalette blue = contact->palette();
+  // The place of the maker's address holds the game's home page, or stays
+  // blank: the window names no address that does not exist.
+  QLabel* home = label("Label4", homepage, {2160, 2160, 3975, 375}, italic);
+  home->setTextFormat(Qt::PlainText);
+  home->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  QPalette blue = home->palette();
   blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-  contact->setPalette(blue);
+  home->setPalette(blue);
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("Command1"));

@@ -163,6 +163,13 @@
     </message>
 </context>
 <context>
+    <name>HelpCommands</name>
+    <message>
+        <source>ヘルプのページ「%1」を開けませんでした。</source>
+        <translation>Could not open the help page “%1”.</translation>
+    </message>
+</context>
+<context>
     <name>ImmediateWinCheck</name>
     <message>
         <source>勝てます</source>
