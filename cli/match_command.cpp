@@ -164,7 +164,7 @@ class MatchReport {
 // most the ring's length ahead of the report, so memory stays bounded.
 void PlayIndependentGames(const MatchOptions& options, const int kinds[3], std::uint32_t seed, int threads,
                           MatchReport& report) {
-  const int ringSize = threads * 8;
+  const int ringSize = std::max(threads * 64, 1024);
   std::vector<PlayedGame> ring(static_cast<std::size_t>(ringSize));
   std::vector<char> done(static_cast<std::size_t>(ringSize), 0);
   std::mutex lock;
