@@ -51,6 +51,9 @@ struct SlowMove {
   std::string moves;  // the moves before it, as --moves takes them
 };
 
+// More threads than this would only wait for each other (and for memory).
+constexpr int kMostJobs = 1024;
+
 // What the report needs of one game once it is over.
 struct PlayedGame {
   int winner = 0;
@@ -219,6 +222,8 @@ void RunMatch(const MatchOptions& options) {
   if (options.games < 1) throw UsageError{"--games: must be at least 1"};
   if (options.slowest < 0) throw UsageError{"--slowest: must not be negative"};
   if (options.jobs && *options.jobs < 0) throw UsageError{"--jobs: must not be negative"};
+  if (options.jobs && *options.jobs > kMostJobs)
+    throw UsageError{"--jobs: must be at most " + std::to_string(kMostJobs)};
   const int kinds[3] = {0, LevelKind(options.first), LevelKind(options.second)};
   MatchReport report(options, kinds);
   if (options.jobs) {

@@ -100,10 +100,17 @@ TEST(MatchCommand, IndependentGamesReportTheSameOnAnyNumberOfThreads) {
   ASSERT_EQ(chained.status, 0) << chained.err;
   EXPECT_NE(Lines(chained.out, "game "), games);
 
-  const auto negative = RunCli("match --first weak --second weak --jobs -1");
-  EXPECT_EQ(negative.status, 2);
-  EXPECT_EQ(negative.err, "potoran-cli: --jobs: must not be negative\n");
-  EXPECT_EQ(negative.out, "");
+  const struct {
+    const char* jobs;
+    const char* message;
+  } refused[] = {{"-1", "potoran-cli: --jobs: must not be negative\n"},
+                 {"1025", "potoran-cli: --jobs: must be at most 1024\n"}};
+  for (const auto& r : refused) {
+    const auto run = RunCli(std::string("match --first weak --second weak --jobs ") + r.jobs);
+    EXPECT_EQ(run.status, 2) << r.jobs;
+    EXPECT_EQ(run.err, r.message);
+    EXPECT_EQ(run.out, "") << r.jobs;
+  }
 }
 
 }  // namespace
