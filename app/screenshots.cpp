@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
     if (!all || messages.size() > 1) return;
     QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? parent->windowTitle() : title, text, QMessageBox::Ok,
                     parent);
+    potoran::ui::LeaveRoomForTitle(box);
     box.show();
     Settle();
     Save(&box, dir, "win-message.png");
@@ -184,6 +185,7 @@ int main(int argc, char** argv) {
     if (!messageTaken) {
       QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
       box.addButton(extra, QMessageBox::ActionRole);
+      potoran::ui::LeaveRoomForTitle(box);
       box.show();
       Settle();
       Save(&box, dir, "check-line-message.png");

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -221,9 +222,6 @@ void PlayIndependentGames(const MatchOptions& options, const int kinds[3], std::
 void RunMatch(const MatchOptions& options) {
   if (options.games < 1) throw UsageError{"--games: must be at least 1"};
   if (options.slowest < 0) throw UsageError{"--slowest: must not be negative"};
-  if (options.jobs && *options.jobs < 0) throw UsageError{"--jobs: must not be negative"};
-  if (options.jobs && *options.jobs > kMostJobs)
-    throw UsageError{"--jobs: must be at most " + std::to_string(kMostJobs)};
   const int kinds[3] = {0, LevelKind(options.first), LevelKind(options.second)};
   MatchReport report(options, kinds);
   if (options.jobs) {
@@ -249,20 +247,21 @@ void RunMatch(const MatchOptions& options) {
 void AddMatchCommand(CLI::App& app, Runner& run) {
   auto options = std::make_shared<MatchOptions>();
   CLI::App* command = app.add_subcommand("match", "games between two computer players");
-  const auto levels = CLI::IsMember({"weak", "medium", "strong"});
+  const CLI::Validator levels = OneOf({"weak", "medium", "strong"});
   command->add_option("--first", options->first, "level of the first player")->required()->check(levels);
   command->add_option("--second", options->second, "level of the second player")->required()->check(levels);
-  // The count is checked by the match itself, whose message says what is wanted.
-  command->add_option("--games", options->games, "number of games (at least 1)");
-  command->add_option("--seed", options->seed, "seed of the random generator (default: the clock)");
+  command->add_option("--games", options->games, "number of games (at least 1)")
+      ->check(WholeNumberIn(1, std::numeric_limits<int>::max()));
+  command->add_option("--seed", options->seed, "seed of the random generator (default: the clock)")
+      ->check(WholeNumberIn(0, std::numeric_limits<std::uint32_t>::max()));
   command->add_option("--gap", options->gap, "gap mode (default on, as a new program starts)")
-      ->check(CLI::IsMember({"on", "off"}));
+      ->check(OneOf({"on", "off"}));
   command->add_option("--slowest", options->slowest,
                       "list the N slowest choices with the moves before each, to replay with choose")
-      ->check(CLI::NonNegativeNumber);
-  // The count is checked by the match itself, as --games is.
+      ->check(WholeNumberIn(0, std::numeric_limits<int>::max()));
   command->add_option("--jobs", options->jobs,
-                      "play the games independently of each other on N threads (0: every core)");
+                      "play the games independently of each other on N threads (0: every core)")
+      ->check(WholeNumberIn(0, kMostJobs));
   command->callback([options, &run] { run = [options] { RunMatch(*options); }; });
 }
 

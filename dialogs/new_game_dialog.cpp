@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QKeyEvent>
+#include <vector>
 
 #include "core/game.h"
 #include "ui/platform/twips.h"
@@ -17,6 +18,20 @@ T* Place(T* w, const char* name, const TwipRect& r) {
   w->setObjectName(QString::fromLatin1(name));
   SetTwipGeometry(w, r);
   return w;
+}
+
+// Tab stops at the selected option of a group, from where the arrow keys
+// choose another; the others are reached by the arrows and the mouse alone.
+void TabStopsAtSelected(const std::vector<QRadioButton*>& group) {
+  auto update = [group] {
+    for (QRadioButton* b : group) {
+      const Qt::FocusPolicy policy = b->focusPolicy();
+      b->setFocusPolicy(b->isChecked() ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                       : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
+  };
+  for (QRadioButton* b : group) QObject::connect(b, &QRadioButton::toggled, b, update);
+  update();
 }
 
 }  // namespace
@@ -59,10 +74,12 @@ NewGameDialog::NewGameDialog(Game& game, std::function<void()> showPlayImage, QW
   ok_->setDefault(true);
   cancel_->setAutoDefault(false);
 
-  // Tab order of the focusable controls, as designed.
+  // Tab goes as the dialog reads, top to bottom and left to right: who moves
+  // first, the two players, the two check boxes, ok, キャンセル. In each
+  // group of options it stops at the selected one.
   QWidget* order[] = {senRnd_,       sen1_,         seats_[0][0], seats_[0][1], seats_[0][2], seats_[0][3],
-                      seats_[1][3], seats_[1][2], seats_[1][1], seats_[1][0], ok_,          cancel_,
-                      check1_,      chkSplit_};
+                      seats_[1][0], seats_[1][1], seats_[1][2], seats_[1][3], check1_,      chkSplit_,
+                      ok_,          cancel_};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
   connect(ok_, &QPushButton::clicked, this, &NewGameDialog::Accept);
@@ -70,6 +87,8 @@ NewGameDialog::NewGameDialog(Game& game, std::function<void()> showPlayImage, QW
   senRnd_->installEventFilter(this);
 
   Preset();
+  TabStopsAtSelected({senRnd_, sen1_});
+  for (auto& seats : seats_) TabStopsAtSelected({seats[0], seats[1], seats[2], seats[3]});
   // The focus starts on the selected option of "先手": on "ランダム" it moves
   // on to ok at once, so it starts there; "第一プレイヤー" keeps it.
   if (sen1_->isChecked()) sen1_->setFocus(Qt::OtherFocusReason);

@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets everything up (packages included), builds and runs the whole test suite:
 #   1. the normal build and every test;
-#   2. the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer;
-#   3. the fuzz targets (clang, libFuzzer), each for a bounded time;
-#   4. the Debian package: built (without running the suite a third time),
+#   2. the play command's build of the two programs, warnings as errors;
+#   3. the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer;
+#   4. the fuzz targets (clang, libFuzzer), each for a bounded time;
+#   5. the Debian package: built (without running the suite a third time),
 #      checked by lintian, installed, tried as a player would, purged.
 # Any failing test, sanitizer report or fuzzer crash fails the run.
 #
@@ -28,6 +29,12 @@ stage "build and test"
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DPOTORAN_WERROR=ON
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs" --timeout 300
+
+stage "the play command's build, warnings as errors"
+# scripts/play.sh builds the two programs in CMake's own Release form (-O3),
+# where the compiler warns about other things than at the tests' -O2.
+cmake -S . -B build-play -G Ninja -DCMAKE_BUILD_TYPE=Release -DPOTORAN_TESTS=OFF -DPOTORAN_WERROR=ON
+cmake --build build-play -j "$jobs" --target potoran potoran-cli
 
 stage "sanitizers (address, undefined behaviour)"
 # Light optimisation and line tables only: the instrumented build of the

@@ -15,6 +15,7 @@
 #include "ui/platform/accessibility.h"
 #include "ui/platform/event_pump.h"
 #include "ui/platform/fonts.h"
+#include "ui/platform/menu_keys.h"
 #include "ui/platform/messages.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/widget_display.h"
@@ -152,9 +153,12 @@ void MainWindow::BuildControls() {
 }
 
 void MainWindow::BuildMenus() {
+  // A screen reader hears the captions without the spaces that lay them out.
+  InstallAccessibility();
   QMenuBar* bar = menuBar();
   auto submenu = [&](const char* name, const QString& caption) {
     QMenu* m = bar->addMenu(caption);
+    m->setAccessibleName(SpokenMenuCaption(caption));
     m->setObjectName(QString::fromLatin1(name));
     m->menuAction()->setObjectName(QString::fromLatin1(name));
     return m;
@@ -214,6 +218,9 @@ void MainWindow::BuildMenus() {
   item(help, "rule", tr("ルール"), &MainWindow::OnRuleClick, QKeySequence(Qt::Key_F1));
   item(help, "ver", tr("バージョン情報"), &MainWindow::OnVersionClick);
   item(help, "mnu_getit", tr("最新版のダウンロード"), &MainWindow::OnGetItClick);
+
+  // F10 and the lone Alt reach every one of them from the keyboard.
+  OpenMenusFromKeyboard(bar);
 }
 
 // ---- Lookups ----
@@ -295,12 +302,20 @@ bool MainWindow::StartUp(const std::function<bool()>& openRecord) {
   // its close box starts a game of two humans.
   game_.sente = kHuman;
   game_.gote = kHuman;
-  if (!openRecord || !openRecord()) {
+  // A record named on the command line opens in the shown window, so that
+  // what it has to say (why it was refused) comes over the game, not alone.
+  bool opened = false;
+  if (openRecord) {
+    StartUpLayoutLast();
+    show();
+    opened = openRecord();
+  }
+  if (!opened) {
     NewGameCommand();
     if (game_.cancel) return false;
   }
   Run(Command::ShowFaceWindow);
-  StartUpLayoutLast();
+  if (!openRecord) StartUpLayoutLast();
   return true;
 }
 

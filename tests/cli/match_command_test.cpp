@@ -103,8 +103,9 @@ TEST(MatchCommand, IndependentGamesReportTheSameOnAnyNumberOfThreads) {
   const struct {
     const char* jobs;
     const char* message;
-  } refused[] = {{"-1", "potoran-cli: --jobs: must not be negative\n"},
-                 {"1025", "potoran-cli: --jobs: must be at most 1024\n"}};
+  } refused[] = {{"-1", "potoran-cli: --jobs: must be at least 0 (at most 1024), not '-1'\n"},
+                 {"1025", "potoran-cli: --jobs: must be at most 1024 (at least 0), not '1025'\n"},
+                 {"x", "potoran-cli: --jobs: must be a whole number from 0 to 1024, not 'x'\n"}};
   for (const auto& r : refused) {
     const auto run = RunCli(std::string("match --first weak --second weak --jobs ") + r.jobs);
     EXPECT_EQ(run.status, 2) << r.jobs;

@@ -1,19 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/platform/messages.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <QStyle>
+#include <algorithm>
 #include <utility>
 
 namespace potoran::ui {
 
+void LeaveRoomForTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+  const int bar = std::max(box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box), title.height() + 8);
+  // The icon, the three buttons and a margin.
+  const int width = title.horizontalAdvance(box.windowTitle()) + 5 * bar;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
 namespace {
 void ModalBox(QWidget* parent, const QString& text, const QString& title) {
   QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+  LeaveRoomForTitle(box);
   box.exec();
 }
 bool ModalQuestion(QWidget* parent, const QString& text, const QString& title, const QString& extraButton) {
   QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+  LeaveRoomForTitle(box);
   QPushButton* extra = box.addButton(extraButton, QMessageBox::ActionRole);
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Ok);

@@ -5,7 +5,15 @@
 #include <QWidget>
 #include <functional>
 
+class QMessageBox;
+
 namespace potoran::ui {
+
+// The window manager draws a title beside the window's icon and its buttons
+// (up to three), each about as wide as the title bar is high; a box narrower
+// than all of them together sees its title cut short. Makes box wide enough
+// for them; every message box of the game has it.
+void LeaveRoomForTitle(QMessageBox& box);
 
 // Every message box goes through the sink; the default shows a modal box with
 // one OK button. Tests install one that records instead of blocking.
