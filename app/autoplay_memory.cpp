@@ -34,6 +34,7 @@
 #include "core/game.h"
 #include "dialogs/new_game_dialog.h"
 #include "ui/application_setup.h"
+#include "ui/language.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -52,7 +53,8 @@ int Count(const QCommandLineParser& options, const QString& name, int fallback) 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  potoran::ui::SetUpApplication();
+  // The desktop's language, as the game takes it.
+  potoran::ui::SetUpApplication(potoran::ui::SystemLanguage());
   QCommandLineParser options;
   options.addHelpOption();
   options.addOption({QStringLiteral("games"), QStringLiteral("Games to play (default 1000)."), QStringLiteral("n")});
