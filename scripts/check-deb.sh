@@ -5,6 +5,8 @@
 # under /usr. Changes the system: meant for CI and throwaway machines (uses
 # sudo when not root).
 set -euo pipefail
+# A step that stops the check says where, as a failed check does.
+trap 'echo "check-deb: stopped by line $LINENO (exit status $?)" >&2' ERR
 cd "$(dirname "$0")/.."
 scripts/install-packages.sh package
 sudo=""
