@@ -2,9 +2,12 @@
 #pragma once
 // The board's cells with what is derived from them: the stack height of every
 // column, a compact code of every column's cells (the memo of the searches
-// compares positions by it) and each player's boxes of every column as bits
-// (the four-in-a-row test reads them). Set is the one way to write a cell, and
-// it keeps all three in step with the cells, so nothing derived is ever
+// compares positions by it), each player's boxes of every column as bits
+// (the four-in-a-row test reads them), each player's winning cells of every
+// column (the cells where that player's box would complete four, what every
+// threat probe asks about) and the cells where a box would make three of a
+// four. Set is the one way to write a cell, and it
+// keeps all of them in step with the cells, so nothing derived is ever
 // patched by hand.
 // Nothing here allocates.
 #include <array>
@@ -13,6 +16,7 @@
 #include <cstdint>
 
 #include "core/grid.h"
+#include "core/line_bits.h"
 
 namespace potoran {
 
@@ -28,9 +32,8 @@ constexpr ColumnCode ColumnCodeMask(int top) {
   return (ColumnCode{1} << (kColumnCodeBits * (top + 1))) - 1;
 }
 
-// A column's cells of one value as bits: bit y - kStoreMinRow for height y,
-// over every row of the storage.
-using ColumnBits = std::uint64_t;
+// ColumnBits (line_bits.h): a column's cells of one value, bit y - kStoreMinRow
+// for height y.
 static_assert(kStoreRows <= 64, "a column's rows fit one word");
 inline constexpr int kGroundBit = -kStoreMinRow;  // the bit of height 0
 
@@ -46,6 +49,11 @@ class Board {
   // ground.
   void Set(int col, int h, Cell v) {
     assert(v >= 0 && v <= 2);  // empty, or a box of player 1 or 2
+    const Cell old = cells_.at(col, h);
+    if (old != v) {
+      if (old != 0) BoxesChanged(old, col);
+      if (v != 0) BoxesChanged(v, col);
+    }
     cells_.at(col, h) = v;
     const int i = Index(col);
     if (h >= 0 && h < kColumnCodeHeights) {
@@ -68,6 +76,14 @@ class Board {
   ColumnBits Boxes(int p, int col) const { return bits_[p - 1][Index(col)]; }
   // The same for the columns next to col: result[k] is Boxes(p, col + k).
   const ColumnBits* BoxesAround(int p, int col) const { return &bits_[p - 1][Index(col)]; }
+  // The cells of col in which a box of p (1 or 2) would complete four in a
+  // row, whatever they hold themselves, as the bits of Boxes. col must lie
+  // three columns inside the storage, as every four-in-a-row test's does.
+  ColumnBits WinningCells(int p, int col) const { return wins_.Of(p, col, bits_[p - 1].data()); }
+  // The cells of col where a box of p would make three of a line of four
+  // across or diagonal (line_bits.h): where else it cannot make a new
+  // winning cell beside it.
+  ColumnBits ThreeOfFourCells(int p, int col) const { return threes_.Of(p, col, bits_[p - 1].data()); }
 
   // Every cell empty.
   void Clear() {
@@ -75,6 +91,8 @@ class Board {
     heights_.fill(0);
     codes_.fill(0);
     for (auto& b : bits_) b.fill(0);
+    wins_.Clear();
+    threes_.Clear();
   }
 
   // The columns first..last as in from, with what is derived from them.
@@ -85,6 +103,9 @@ class Board {
       codes_[Index(c)] = from.codes_[Index(c)];
       for (int p = 0; p < 2; ++p) bits_[p][Index(c)] = from.bits_[p][Index(c)];
     }
+    // Lines through the copied columns reach three columns beyond them.
+    for (int p = 1; p <= 2; ++p)
+      for (int c = first; c <= last; ++c) BoxesChanged(p, c);
   }
 
   // The same cells (what is derived from them follows).
@@ -96,6 +117,51 @@ class Board {
   std::array<std::int16_t, kStoreCols> heights_;
   std::array<ColumnCode, kStoreCols> codes_;
   std::array<std::array<ColumnBits, kStoreCols>, 2> bits_;
+
+  // What each player's boxes make of every column's cells, worked out by
+  // cells(boxes of the column and the three beside it on either side). A box
+  // changes it only in the columns within three of it, and only for the
+  // player whose boxes changed, so Set marks just those columns out of date
+  // and a column is worked out again when it is next asked about.
+  template <ColumnBits (*cells)(const ColumnBits*)>
+  class Derived {
+   public:
+    void Clear() {
+      for (auto& w : words_) w.fill(0);  // no boxes, no lines
+      for (auto& s : stale_) s.fill(0);
+    }
+    // A box of p in col was written or taken out: columns col - 3 .. col + 3.
+    void Changed(int p, int col) {
+      std::uint8_t* s = &stale_[p - 1][Index(col)];
+      for (int k = 0; k <= 2 * kReach; ++k) s[k] = 1;
+    }
+    // p's cells of col; boxes are p's boxes of every column.
+    ColumnBits Of(int p, int col, const ColumnBits* boxes) const {
+      const int i = Index(col);
+      assert(i >= kReach && i < kStoreCols - kReach);
+      ColumnBits& w = words_[p - 1][i];
+      std::uint8_t& s = stale_[p - 1][i + kReach];
+      if (s != 0) {
+        w = cells(boxes + i);
+        s = 0;
+      }
+      assert(w == cells(boxes + i));  // checked builds compare with the lines themselves
+      return w;
+    }
+
+   private:
+    static constexpr int kReach = 3;  // columns a line of four reaches beside a cell
+    mutable std::array<std::array<ColumnBits, kStoreCols>, 2> words_{};
+    // By column index + kReach, so that the columns beside the storage's
+    // edges can be marked too.
+    mutable std::array<std::array<std::uint8_t, kStoreCols + 2 * kReach>, 2> stale_{};
+  };
+  Derived<detail::FourCells> wins_;
+  Derived<detail::ThreeOfFourCells> threes_;
+  void BoxesChanged(int p, int col) {
+    wins_.Changed(p, col);
+    threes_.Changed(p, col);
+  }
 };
 
 }  // namespace potoran
