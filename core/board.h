@@ -50,10 +50,7 @@ class Board {
   void Set(int col, int h, Cell v) {
     assert(v >= 0 && v <= 2);  // empty, or a box of player 1 or 2
     const Cell old = cells_.at(col, h);
-    if (old != v) {
-      if (old != 0) BoxesChanged(old, col);
-      if (v != 0) BoxesChanged(v, col);
-    }
+    if (old != v) DerivedWordsChange(col, h, old, v);
     cells_.at(col, h) = v;
     const int i = Index(col);
     if (h >= 0 && h < kColumnCodeHeights) {
@@ -93,6 +90,7 @@ class Board {
     for (auto& b : bits_) b.fill(0);
     wins_.Clear();
     threes_.Clear();
+    undo_.Clear();
   }
 
   // The columns first..last as in from, with what is derived from them.
@@ -104,6 +102,7 @@ class Board {
       for (int p = 0; p < 2; ++p) bits_[p][Index(c)] = from.bits_[p][Index(c)];
     }
     // Lines through the copied columns reach three columns beyond them.
+    undo_.Clear();
     for (int p = 1; p <= 2; ++p)
       for (int c = first; c <= last; ++c) BoxesChanged(p, c);
   }
@@ -126,6 +125,8 @@ class Board {
   template <ColumnBits (*cells)(const ColumnBits*)>
   class Derived {
    public:
+    static constexpr int kReach = 3;  // columns a line of four reaches beside a cell
+
     void Clear() {
       for (auto& w : words_) w.fill(0);  // no boxes, no lines
       for (auto& s : stale_) s.fill(0);
@@ -139,7 +140,7 @@ class Board {
     ColumnBits Of(int p, int col, const ColumnBits* boxes) const {
       const int i = Index(col);
       assert(i >= kReach && i < kStoreCols - kReach);
-      ColumnBits& w = words_[p - 1][i];
+      ColumnBits& w = words_[p - 1][i + kReach];
       std::uint8_t& s = stale_[p - 1][i + kReach];
       if (s != 0) {
         w = cells(boxes + i);
@@ -148,12 +149,29 @@ class Board {
       assert(w == cells(boxes + i));  // checked builds compare with the lines themselves
       return w;
     }
+    // p's words of the columns col - 3 .. col + 3 as they stand, out of date
+    // or not, and back.
+    struct Saved {
+      std::array<ColumnBits, 2 * kReach + 1> words;
+      std::array<std::uint8_t, 2 * kReach + 1> stale;
+    };
+    void Save(int p, int col, Saved& to) const {
+      for (int k = 0; k <= 2 * kReach; ++k) {
+        to.words[k] = words_[p - 1][Index(col) + k];
+        to.stale[k] = stale_[p - 1][Index(col) + k];
+      }
+    }
+    void Restore(int p, int col, const Saved& from) {
+      for (int k = 0; k <= 2 * kReach; ++k) {
+        words_[p - 1][Index(col) + k] = from.words[k];
+        stale_[p - 1][Index(col) + k] = from.stale[k];
+      }
+    }
 
    private:
-    static constexpr int kReach = 3;  // columns a line of four reaches beside a cell
-    mutable std::array<std::array<ColumnBits, kStoreCols>, 2> words_{};
-    // By column index + kReach, so that the columns beside the storage's
-    // edges can be marked too.
+    // Both by column index + kReach, so that the columns beside the
+    // storage's edges can be marked and kept too.
+    mutable std::array<std::array<ColumnBits, kStoreCols + 2 * kReach>, 2> words_{};
     mutable std::array<std::array<std::uint8_t, kStoreCols + 2 * kReach>, 2> stale_{};
   };
   Derived<detail::FourCells> wins_;
@@ -161,6 +179,69 @@ class Board {
   void BoxesChanged(int p, int col) {
     wins_.Changed(p, col);
     threes_.Changed(p, col);
+  }
+
+  // Searches take their trial boxes out in the opposite order to the one
+  // they put them in. So every box written into an empty cell keeps what the
+  // words of its player around it were before, and taking the latest such
+  // box out again puts them back instead of marking them out of date. Any
+  // other write (a box taken out of turn, one player's box over the other's)
+  // forgets them all; the oldest go first when there are too many.
+  struct UndoEntry {
+    std::int16_t col = 0, h = 0;
+    std::uint8_t p = 0;
+    Derived<detail::FourCells>::Saved wins;
+    Derived<detail::ThreeOfFourCells>::Saved threes;
+  };
+  class UndoLog {
+   public:
+    void Clear() { count_ = 0; }
+    UndoEntry& Push() {
+      top_ = (top_ + 1) % kDepth;
+      if (count_ < kDepth) ++count_;
+      return entries_[top_];
+    }
+    // The latest entry, when it is the box of p in (col, h); null otherwise.
+    const UndoEntry* Latest(int col, int h, int p) const {
+      if (count_ == 0) return nullptr;
+      const UndoEntry& e = entries_[top_];
+      return e.col == col && e.h == h && e.p == p ? &e : nullptr;
+    }
+    void Pop() {
+      top_ = (top_ + kDepth - 1) % kDepth;
+      --count_;
+    }
+
+   private:
+    // More than the trial boxes a search stacks on a real position.
+    static constexpr int kDepth = 2 * kMaxTrialBoxes;
+    std::array<UndoEntry, kDepth> entries_;
+    int top_ = 0, count_ = 0;
+  };
+  UndoLog undo_;
+
+  void DerivedWordsChange(int col, int h, Cell old, Cell v) {
+    if (old == 0) {
+      UndoEntry& e = undo_.Push();
+      e.col = static_cast<std::int16_t>(col);
+      e.h = static_cast<std::int16_t>(h);
+      e.p = static_cast<std::uint8_t>(v);
+      wins_.Save(v, col, e.wins);
+      threes_.Save(v, col, e.threes);
+      BoxesChanged(v, col);
+      return;
+    }
+    if (v == 0) {
+      if (const UndoEntry* e = undo_.Latest(col, h, old)) {
+        wins_.Restore(old, col, e->wins);
+        threes_.Restore(old, col, e->threes);
+        undo_.Pop();
+        return;
+      }
+    }
+    undo_.Clear();
+    BoxesChanged(old, col);
+    if (v != 0) BoxesChanged(v, col);
   }
 };
 
