@@ -409,10 +409,6 @@
         <translation>Column %1</translation>
     </message>
     <message>
-        <source>この列にはこを落とす</source>
-        <translation>Drop a box into this column</translation>
-    </message>
-    <message>
         <source>盤</source>
         <translation>Board</translation>
     </message>
@@ -441,10 +437,6 @@
         <translation>, the game is over</translation>
     </message>
     <message>
-        <source>、最後の手は 列 %1 の高さ %2</source>
-        <translation>, last move in column %1 at height %2</translation>
-    </message>
-    <message>
         <source>。先手の勝ち:</source>
         <translation>. First player wins:</translation>
     </message>
@@ -463,6 +455,26 @@
     <message>
         <source>。</source>
         <translation>. </translation>
+    </message>
+    <message>
+        <source>先手</source>
+        <translation>first player</translation>
+    </message>
+    <message>
+        <source>後手</source>
+        <translation>second player</translation>
+    </message>
+    <message>
+        <source>、最後の手は%1の 列 %2 の高さ %3</source>
+        <translation>, last move by the %1 in column %2 at height %3</translation>
+    </message>
+    <message>
+        <source>この列にはこはありません</source>
+        <translation>No boxes in this column</translation>
+    </message>
+    <message>
+        <source>下から %1</source>
+        <translation>From the ground up: %1</translation>
     </message>
 </context>
 <context>
@@ -541,6 +553,10 @@
     <message>
         <source>棋譜</source>
         <translation>Move list</translation>
+    </message>
+    <message>
+        <source>棋譜の欄</source>
+        <translation>Move list panel</translation>
     </message>
 </context>
 <context>

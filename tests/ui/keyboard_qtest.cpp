@@ -19,21 +19,6 @@ using potoran::ui::MainWindow;
 
 namespace {
 
-// Starts the window and gives it the keyboard focus, as a player who has just
-// opened the game finds it.
-bool StartWithFocus(WiredWindow& w, std::function<void(ui::NewGameDialog*)> answer) {
-  if (!StartAndShow(w, std::move(answer))) return false;
-  w.activateWindow();
-  return QTest::qWaitForWindowActive(&w);
-}
-
-// A key press as the user makes it: to whatever has the focus in the window.
-void Press(WiredWindow& w, Qt::Key key) {
-  QWidget* target = QApplication::focusWidget();
-  if (!target || target->window() != &w) target = &w;
-  QTest::keyClick(target, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-}
-
 Qt::Key KeyNamed(const QString& name) {
   static const QMap<QString, Qt::Key> keys{
       {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right}, {"Home", Qt::Key_Home},

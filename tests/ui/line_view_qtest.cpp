@@ -28,12 +28,6 @@ namespace {
 
 const QString kShowTheLine = QString::fromUtf8("手順を見る");
 
-bool StartWithFocus(WiredWindow& w) {
-  if (!StartAndShow(w, Choose(kHuman, kHuman))) return false;
-  w.activateWindow();
-  return QTest::qWaitForWindowActive(&w);
-}
-
 // Two humans play the columns by clicking their pointers.
 void Play(WiredWindow& w, const QList<int>& cols) {
   for (int c : cols) {
@@ -41,13 +35,6 @@ void Play(WiredWindow& w, const QList<int>& cols) {
     QVERIFY2(p && p->isVisible(), qPrintable(QStringLiteral("no pointer over column %1").arg(c)));
     Click(p);
   }
-}
-
-// A key as the player presses it: to whatever has the focus in the window.
-void Press(WiredWindow& w, Qt::Key key) {
-  QWidget* target = QApplication::focusWidget();
-  if (!target || target->window() != &w) target = &w;
-  QTest::keyClick(target, key);
 }
 
 // 先手 has two boxes side by side on the ground, 後手's on top: a third box
@@ -164,7 +151,7 @@ class LineViewTest : public QObject {
     CapturedMessages messages;
     WiredWindow w(RecordParts());
     w.game().SetRandom(&noExchange);
-    if (!StartWithFocus(w)) return {};
+    if (!StartWithFocus(w, Choose(kHuman, kHuman))) return {};
     LineView& line = w.lineView();
     if (way == QLatin1String("review")) {
       // A finished game has no line to show; one made by hand shows the same.
@@ -232,7 +219,7 @@ class LineViewTest : public QObject {
     CapturedMessages messages;
     WiredWindow w;
     w.game().SetRandom(&noExchange);
-    QVERIFY(StartWithFocus(w));
+    QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
     Game& g = w.game();
     Play(w, moves);
     const int p = g.SideToMove();
@@ -264,7 +251,7 @@ class LineViewTest : public QObject {
     CapturedMessages messages;
     WiredWindow w;
     w.game().SetRandom(&noExchange);
-    QVERIFY(StartWithFocus(w));
+    QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
     Play(w, kOpenTwo);
     const int keyColumn = w.board().keyboard().keyColumn();
     const QImage before = w.board().picture()->grab().toImage();
@@ -389,7 +376,7 @@ class LineViewTest : public QObject {
     CapturedMessages messages;
     WiredWindow w;
     w.game().SetRandom(&noExchange);
-    QVERIFY(StartWithFocus(w));
+    QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
     Play(w, kLetsTheOpponentIn);
     std::unique_ptr<Outcome> asked;
     messages.whileAsked = [&] { asked = std::make_unique<Outcome>(Seen(w, messages)); };
@@ -422,7 +409,7 @@ class LineViewTest : public QObject {
     CapturedMessages messages;
     WiredWindow w;
     w.game().SetRandom(&noExchange);
-    QVERIFY(StartWithFocus(w));
+    QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
     Play(w, kOpenTwo);
     messages.pressExtra = true;
     w.menuItem("MnuTsumi")->trigger();
@@ -459,7 +446,7 @@ class LineViewTest : public QObject {
     CapturedMessages messages;
     WiredWindow w;
     w.game().SetRandom(&noExchange);
-    QVERIFY(StartWithFocus(w));
+    QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
     Play(w, kOpenTwo);
     w.menuItem("MnuTsumi")->trigger();
     QCOMPARE(messages.texts, QStringList{QStringLiteral("You can force a win")});
@@ -473,7 +460,7 @@ class LineViewTest : public QObject {
     CapturedMessages messages;
     PausingWindow w;
     w.game().SetRandom(&noExchange);
-    QVERIFY(StartWithFocus(w));
+    QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
     Game& g = w.game();
     Play(w, kLetsTheOpponentIn);
     g.sente = kStrong;

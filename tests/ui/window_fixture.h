@@ -128,6 +128,22 @@ inline bool StartAndShow(ui::MainWindow& w, std::function<void(ui::NewGameDialog
 
 inline void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, 3)); }
 
+// Starts the window and gives it the keyboard focus, as a player who has just
+// opened the game finds it.
+inline bool StartWithFocus(ui::MainWindow& w, std::function<void(ui::NewGameDialog*)> answer) {
+  if (!StartAndShow(w, std::move(answer))) return false;
+  w.activateWindow();
+  return QTest::qWaitForWindowActive(&w);
+}
+
+// A key press as the user makes it: to whatever has the focus in the window
+// (Enter is the keypad's).
+inline void Press(ui::MainWindow& w, Qt::Key key) {
+  QWidget* target = QApplication::focusWidget();
+  if (!target || target->window() != &w) target = &w;
+  QTest::keyClick(target, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+}
+
 // The leftmost column whose pointer is shown.
 inline int LeftmostShownPointer(ui::MainWindow& w) {
   Game& g = w.game();
