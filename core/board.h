@@ -2,15 +2,18 @@
 #pragma once
 // The board's cells with what is derived from them: the stack height of every
 // column, a compact code of every column's cells (the memo of the searches
-// compares positions by it) and each player's boxes of every column as bits
-// (the four-in-a-row test reads them). Set is the one way to write a cell, and
-// it keeps all three in step with the cells, so nothing derived is ever
+// compares positions by it), each player's boxes of every column as bits
+// (the four-in-a-row test reads them), and the stacks with their hash (the
+// memo finds its candidates by it). Set is the one way to write a cell, and
+// it keeps all of them in step with the cells, so nothing derived is ever
 // patched by hand.
 // Nothing here allocates.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cassert>
 #include <cstdint>
+#include <cstdlib>
 
 #include "core/grid.h"
 
@@ -33,6 +36,46 @@ constexpr ColumnCode ColumnCodeMask(int top) {
 using ColumnBits = std::uint64_t;
 static_assert(kStoreRows <= 64, "a column's rows fit one word");
 inline constexpr int kGroundBit = -kStoreMinRow;  // the bit of height 0
+
+// The stacks' hash. A column's stack is its code up to and including its
+// landing cell (heights above kTopRow left out); an empty column's stack is 0.
+// The hash of the stacks of columns left..right, as seen from left, is
+// the sum over the offsets j of Stack(left + j) * kStackWeights[j], modulo
+// 2^64. The weights are powers of one odd number (times an odd number), so
+// the board keeps a single sum over all its columns, weighted from the
+// storage's left edge, and a multiply by an inverse power moves it to any
+// column: one multiply gives the hash of a range that holds every box.
+namespace stack_hash {
+inline constexpr std::uint64_t kBase = 0x9e3779b97f4a7c15ull;
+inline constexpr std::uint64_t kScale = 0x632be59bd9b4e019ull;
+// b * Inverse(b) = 1 modulo 2^64 for an odd b (Newton's iteration, each
+// step doubling the correct low bits from the three that b itself gives).
+constexpr std::uint64_t Inverse(std::uint64_t b) {
+  std::uint64_t x = b;
+  for (int i = 0; i < 5; ++i) x *= 2 - b * x;
+  return x;
+}
+static_assert(kBase * Inverse(kBase) == 1, "the base has an inverse");
+constexpr std::array<std::uint64_t, kStoreCols> Powers(std::uint64_t b, std::uint64_t first) {
+  std::array<std::uint64_t, kStoreCols> p{};
+  for (std::uint64_t x = first; auto& v : p) {
+    v = x;
+    x *= b;
+  }
+  return p;
+}
+}  // namespace stack_hash
+// kStackWeights[j]: the weight of the stack j columns right of a range's left
+// edge; kStackShifts[i]: what moves a sum weighted from the storage's left
+// edge i columns to the right.
+inline constexpr std::array<std::uint64_t, kStoreCols> kStackWeights =
+    stack_hash::Powers(stack_hash::kBase, stack_hash::kScale);
+inline constexpr std::array<std::uint64_t, kStoreCols> kStackShifts =
+    stack_hash::Powers(stack_hash::Inverse(stack_hash::kBase), 1);
+
+// A set of columns of the storage, bit i % 64 of word i / 64 for the column
+// kStoreMinCol + i.
+using ColumnSet = std::array<std::uint64_t, (kStoreCols + 63) / 64>;
 
 class Board {
  public:
@@ -57,6 +100,10 @@ class Board {
     bits_[1][i] = (bits_[1][i] & ~bit) | (v == 2 ? bit : 0);
     // The boxes from the ground up, as far as they go without a gap.
     heights_[i] = static_cast<std::int16_t>(std::countr_one((bits_[0][i] | bits_[1][i]) >> kGroundBit));
+    KeepStack(i);
+#ifdef POTORAN_CHECKED_BOARD
+    if (!InStep(col)) std::abort();
+#endif
   }
 
   // The first empty height of col: its number of boxes, the height of its
@@ -69,12 +116,41 @@ class Board {
   // The same for the columns next to col: result[k] is Boxes(p, col + k).
   const ColumnBits* BoxesAround(int p, int col) const { return &bits_[p - 1][Index(col)]; }
 
+  // col's stack: its code up to and including its landing cell, the heights
+  // above kTopRow left out.
+  ColumnCode Stack(int col) const { return stacks_[Index(col)]; }
+  // The hash of the stacks of left..right as seen from left (see
+  // kStackWeights), provided that every box stands in those columns
+  // (StacksWithin).
+  std::uint64_t StacksHash(int left) const { return stacksHash_ * kStackShifts[Index(left)]; }
+  // Whether no column outside left..right holds a box.
+  bool StacksWithin(int left, int right) const {
+    std::uint64_t outside = 0;
+    for (std::size_t w = 0; w < occupied_.size(); ++w) outside |= occupied_[w] & ~SpanWord(w, left, right);
+    return outside == 0;
+  }
+  // Whether some column's landing cell lies above kTopRow.
+  bool AnyTallStack() const {
+    std::uint64_t any = 0;
+    for (const std::uint64_t w : tall_) any |= w;
+    return any != 0;
+  }
+  // Whether what is kept of col (height, code, box bits, stack and its place
+  // in the sets) and the stacks' hash are what the cells give when worked
+  // out afresh. A checked build (POTORAN_CHECKED_BOARD) asks after every
+  // write and stops the program at the first difference.
+  bool InStep(int col) const;
+
   // Every cell empty.
   void Clear() {
     cells_.Fill(0);
     heights_.fill(0);
     codes_.fill(0);
     for (auto& b : bits_) b.fill(0);
+    stacks_.fill(0);
+    stacksHash_ = 0;
+    occupied_.fill(0);
+    tall_.fill(0);
   }
 
   // The columns first..last as in from, with what is derived from them.
@@ -84,6 +160,7 @@ class Board {
       heights_[Index(c)] = from.heights_[Index(c)];
       codes_[Index(c)] = from.codes_[Index(c)];
       for (int p = 0; p < 2; ++p) bits_[p][Index(c)] = from.bits_[p][Index(c)];
+      KeepStack(Index(c));
     }
   }
 
@@ -92,10 +169,52 @@ class Board {
 
  private:
   static constexpr int Index(int col) { return col - kStoreMinCol; }
+  // The columns left..right among those of word w of a ColumnSet.
+  static constexpr std::uint64_t SpanWord(std::size_t w, int left, int right) {
+    const int lo = std::clamp(Index(left) - static_cast<int>(64 * w), 0, 64);
+    const int hi = std::clamp(Index(right) + 1 - static_cast<int>(64 * w), 0, 64);
+    const auto below = [](int n) { return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1; };
+    return below(hi) & ~below(lo);
+  }
+  // Column i's stack, its term of the hash and its place in the sets, from
+  // its code and height.
+  void KeepStack(int i) {
+    const int h = heights_[i];
+    const ColumnCode stack = codes_[i] & ColumnCodeMask(std::min(h, kTopRow));
+    stacksHash_ += (stack - stacks_[i]) * kStackWeights[i];
+    stacks_[i] = stack;
+    const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+    occupied_[i / 64] = (occupied_[i / 64] & ~bit) | (h > 0 ? bit : 0);
+    tall_[i / 64] = (tall_[i / 64] & ~bit) | (h > kTopRow ? bit : 0);
+  }
+
   Grid<Cell> cells_;
   std::array<std::int16_t, kStoreCols> heights_;
   std::array<ColumnCode, kStoreCols> codes_;
   std::array<std::array<ColumnBits, kStoreCols>, 2> bits_;
+  std::array<ColumnCode, kStoreCols> stacks_;
+  std::uint64_t stacksHash_;
+  ColumnSet occupied_;  // columns holding a box at height 0
+  ColumnSet tall_;      // columns whose landing cell lies above kTopRow
 };
+
+inline bool Board::InStep(int col) const {
+  const int i = Index(col);
+  int h = 0;
+  while (h <= kStoreMaxRow && at(col, h) != 0) ++h;
+  ColumnCode code = 0;
+  for (int y = 0; y < kColumnCodeHeights; ++y) code |= static_cast<ColumnCode>(at(col, y)) << (kColumnCodeBits * y);
+  std::array<ColumnBits, 2> bits{};
+  for (int y = kStoreMinRow; y <= kStoreMaxRow; ++y)
+    if (at(col, y) != 0) bits[at(col, y) - 1] |= ColumnBits{1} << (y - kStoreMinRow);
+  const ColumnCode stack = code & ColumnCodeMask(std::min(h, kTopRow));
+  const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+  if (heights_[i] != h || codes_[i] != code || bits_[0][i] != bits[0] || bits_[1][i] != bits[1] ||
+      stacks_[i] != stack || ((occupied_[i / 64] & bit) != 0) != (h > 0) || ((tall_[i / 64] & bit) != 0) != (h > kTopRow))
+    return false;
+  std::uint64_t hash = 0;
+  for (int j = 0; j < kStoreCols; ++j) hash += stacks_[j] * kStackWeights[j];
+  return hash == stacksHash_;
+}
 
 }  // namespace potoran
