@@ -90,7 +90,10 @@ void RunMatch(const MatchOptions& options) {
           (slowest.empty() || m.seconds <= slowest.back().seconds))
         continue;
       std::string before;
-      for (int k = 1; k < m.moveNo; ++k) before += (k == 1 ? "" : ",") + std::to_string(game.moveCols[k]);
+      for (int k = 1; k < m.moveNo; ++k) {
+        if (k > 1) before += ',';
+        before += std::to_string(game.moveCols[k]);
+      }
       const auto at = std::upper_bound(slowest.begin(), slowest.end(), m.seconds,
                                        [](double s, const SlowMove& e) { return s > e.seconds; });
       slowest.insert(at, SlowMove{m.seconds, n, m.moveNo, m.seatKind, before});

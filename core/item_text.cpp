@@ -29,6 +29,12 @@ std::vector<std::string_view> SplitItems(std::string_view line) {
   return items;
 }
 
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  if (text.substr(0, kMark.size()) == kMark) text.remove_prefix(kMark.size());
+  return text;
+}
+
 std::string_view TrimItem(std::string_view item) {
   const std::size_t a = item.find_first_not_of(" \t");
   if (a == std::string_view::npos) return {};

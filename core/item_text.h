@@ -14,6 +14,9 @@ namespace potoran {
 // text are dropped.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
+// text without the byte-order mark a text editor may put in front of UTF-8.
+std::string_view WithoutByteOrderMark(std::string_view text);
+
 // The items of one line, as they stand (spaces kept).
 std::vector<std::string_view> SplitItems(std::string_view line);
 

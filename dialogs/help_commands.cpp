@@ -51,7 +51,7 @@ QString HelpPagePath(Language language) {
   const QDir program(QCoreApplication::applicationDirPath());
   const QStringList candidates = {
       program.filePath(QStringLiteral("help/") + name),
-      program.filePath(QStringLiteral("../") + QString::fromUtf8(POTORAN_HELP_INSTALL_DIR_TEXT) + QStringLiteral("/") +
+      program.filePath(QString::fromUtf8(POTORAN_HELP_FROM_PROGRAM_TEXT) + QStringLiteral("/") +
                        name),
   };
   for (const QString& c : candidates)

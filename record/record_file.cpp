@@ -17,9 +17,6 @@ namespace {
 
 constexpr std::size_t kLargestRecordFile = 1 << 20;  // far beyond any 200-move record
 
-// What a text editor may put in front of a UTF-8 text.
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 struct Item {
   std::string_view text;
   int line = 0;
@@ -99,8 +96,7 @@ std::string FormatRecord(const Game& game) {
 
 RecordCheck ParseRecord(std::string_view text, bool splitable) {
   RecordCheck check;
-  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
-  const std::vector<Item> items = ItemsOf(text);
+  const std::vector<Item> items = ItemsOf(WithoutByteOrderMark(text));
   if (items.empty()) {
     check.problem = Translate("RecordFile", "ファイルが空です");
     return check;

@@ -4,7 +4,11 @@
 #   scripts/install-packages.sh game   what building and running the game and
 #                                      the engine tool need
 #   scripts/install-packages.sh test   those and what the tests, the install
-#                                      checks and the fuzzers need (the default)
+#                                      checks, the fuzzers and the package need
+#                                      (the default)
+#   scripts/install-packages.sh package  the game's set and what building,
+#                                      checking and trying the Debian package
+#                                      needs (scripts/build-deb.sh)
 # Runs apt-get only when something is missing; uses sudo when not root.
 set -euo pipefail
 
@@ -30,11 +34,20 @@ test=(
   xvfb xauth
 )
 
+# The Debian package: debhelper and the package tools, lintian, and what the
+# check of the installed package uses (the manual reader, a display server and
+# a look at its windows).
+package=(
+  debhelper dpkg-dev lintian
+  man-db xvfb xauth x11-utils xdg-utils desktop-file-utils shared-mime-info
+)
+
 case "${1:-test}" in
   game) packages=("${game[@]}") ;;
-  test) packages=("${game[@]}" "${test[@]}") ;;
+  test) packages=("${game[@]}" "${test[@]}" "${package[@]}") ;;
+  package) packages=("${game[@]}" "${package[@]}") ;;
   *)
-    echo "usage: $0 [game|test]" >&2
+    echo "usage: $0 [game|test|package]" >&2
     exit 2
     ;;
 esac

@@ -97,7 +97,13 @@ void ResultsFile::RemoveTemporaryFiles() const {
 
 std::string ResultsFile::MoveAside(std::string* why) const {
   for (int n = 1; n <= 999; ++n) {
-    const std::string backup = target_ + ".bak" + (n == 1 ? std::string() : "." + std::to_string(n));
+    // Appended piece by piece: GCC 12 at -O3 misreads a literal joined to a
+    // temporary string as an overlapping copy (-Wrestrict).
+    std::string backup = target_ + ".bak";
+    if (n > 1) {
+      backup += '.';
+      backup += std::to_string(n);
+    }
     if (RenameWithoutReplacing(target_, backup)) return backup;
     if (errno != EEXIST) {
       *why = SystemErrorText(errno);
@@ -144,11 +150,15 @@ std::string ResultsFile::Open(Results& results) {
 
 std::string ResultsFile::Save(const Results& results) {
   if (!saving_) return {};
-  // The user's data folder of an installed game may not be there yet.
-  std::error_code ignored;
-  std::filesystem::create_directories(DirectoryOf(target_), ignored);
+  // The user's data folder of an installed game may not be there yet; when it
+  // cannot be made, that is the reason to tell, not the missing folder the
+  // write then meets.
+  std::error_code made;
+  std::filesystem::create_directories(DirectoryOf(target_), made);
   std::string problem;
-  if (WriteStatsFile(target_, results, &problem) || toldFailure_) return {};
+  if (made) problem = SystemErrorText(made.value());
+  else if (WriteStatsFile(target_, results, &problem)) return {};
+  if (toldFailure_) return {};
   toldFailure_ = true;
   std::fprintf(stderr, "potoran: cannot save the results to %s\n", ShownText(path_).c_str());
   return ResultsNoticeText({ResultsNotice::kNotSaved, path_, problem, {}});

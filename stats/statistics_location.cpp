@@ -8,11 +8,22 @@
 
 namespace potoran::ui {
 
+namespace {
+
+const QString kFileName = QStringLiteral("potora.ini");
+
+bool IsBuildFolder(const QString& dir) { return QFileInfo(QDir(dir).filePath(QStringLiteral("CMakeCache.txt"))).isFile(); }
+
+}  // namespace
+
+QString StatisticsFilePath(const QString& programDir, const QString& dataDir) {
+  if (IsBuildFolder(programDir) && QFileInfo(programDir).isWritable()) return QDir(programDir).filePath(kFileName);
+  return QDir(dataDir).filePath(kFileName);
+}
+
 QString StatisticsFilePath() {
-  const QString programDir = QCoreApplication::applicationDirPath();
-  if (QFileInfo(programDir).isWritable()) return QDir(programDir).filePath(QStringLiteral("potora.ini"));
-  const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  return QDir(data).filePath(QStringLiteral("potora.ini"));
+  return StatisticsFilePath(QCoreApplication::applicationDirPath(),
+                            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
 }  // namespace potoran::ui

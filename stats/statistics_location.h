@@ -8,8 +8,13 @@
 
 namespace potoran::ui {
 
-// potora.ini beside the program when that folder is writable; otherwise in the
-// user's application data folder, so that an installed game keeps its results.
+// potora.ini beside the program while it runs from its build folder (CMake's
+// cache is there) and that folder is writable; otherwise, and always once the
+// game is installed, in the user's application data folder. An installed game
+// never writes beside itself, not even for root, whose /usr/games is writable.
 QString StatisticsFilePath();
+
+// The same choice for a given program folder and data folder.
+QString StatisticsFilePath(const QString& programDir, const QString& dataDir);
 
 }  // namespace potoran::ui

@@ -44,6 +44,7 @@ std::optional<Results> ParseStats(std::string_view text, std::string* problem) {
     if (problem) *problem = std::move(why);
     return std::nullopt;
   };
+  text = WithoutByteOrderMark(text);
   const std::vector<std::string_view> lines = SplitLines(text);
   static const std::size_t kItems[3] = {3, 3, 6};
   if (lines.size() < 3)

@@ -49,7 +49,7 @@ QString TranslationsFolder() {
   const QDir program(QCoreApplication::applicationDirPath());
   const QStringList candidates = {
       program.filePath(QStringLiteral("translations")),
-      program.filePath(QStringLiteral("../") + QString::fromUtf8(POTORAN_TRANSLATIONS_INSTALL_DIR_TEXT)),
+      program.filePath(QString::fromUtf8(POTORAN_TRANSLATIONS_FROM_PROGRAM_TEXT)),
   };
   for (const QString& c : candidates)
     if (QFileInfo::exists(QDir(c).filePath(QStringLiteral("potoran_en.qm")))) return QFileInfo(c).canonicalFilePath();

@@ -295,12 +295,20 @@ bool MainWindow::StartUp(const std::function<bool()>& openRecord) {
   // its close box starts a game of two humans.
   game_.sente = kHuman;
   game_.gote = kHuman;
-  if (!openRecord || !openRecord()) {
+  // A record named on the command line opens in the shown window, so that
+  // what it has to say (why it was refused) comes over the game, not alone.
+  bool opened = false;
+  if (openRecord) {
+    StartUpLayoutLast();
+    show();
+    opened = openRecord();
+  }
+  if (!opened) {
     NewGameCommand();
     if (game_.cancel) return false;
   }
   Run(Command::ShowFaceWindow);
-  StartUpLayoutLast();
+  if (!openRecord) StartUpLayoutLast();
   return true;
 }
 

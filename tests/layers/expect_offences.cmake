@@ -51,6 +51,8 @@ endif()
 
 # fixture/cli/ has a source file, but from there it lies in no folder of a rule.
 run_check(${FIXTURE}/cli)
+# CMake wraps a long message at its spaces (a deep build folder makes it long).
+string(REGEX REPLACE "[ \n]+" " " output "${output}")
 if(result EQUAL 0 OR NOT output MATCHES "check_layers: no file under ")
   message(FATAL_ERROR "the check did not fail on a tree where it checked nothing:\n${output}")
 endif()

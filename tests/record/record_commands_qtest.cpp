@@ -244,6 +244,34 @@ class RecordPanelTest : public QObject {
     QCOMPARE(w.fileDialogs().fileName, QFileInfo(file).absoluteFilePath());
   }
 
+  // What opening a record has to say (a draw at the move limit, a refused
+  // file) comes over the main window, not before it shows.
+  void startUpMessagesComeOverTheShownWindow_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("beyond move 200") << QByteArray("0,0,\"300\"\r\n0\r\n") << QStringLiteral("200");
+    QTest::newRow("refused") << QByteArray("0,3,\"3\"\r\n0\r\nx\r\n") << QStringLiteral("「x」が数ではありません");
+  }
+
+  void startUpMessagesComeOverTheShownWindow() {
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("game.pto"));
+    WriteFile(file, contents);
+    WiredWindow w(RecordParts());
+    QList<bool> shownAtMessage;
+    const MessageSink sink = SetMessageSink([&](QWidget*, const QString& text, const QString&) {
+      messages << text;
+      shownAtMessage << w.isVisible();
+    });
+    AnswerNextDialog(Choose(kHuman, kWeak));
+    w.StartUp([&] { return w.OpenNamedRecord(file); });
+    SetMessageSink(sink);
+    QVERIFY2(!messages.isEmpty() && messages[0].contains(said), qPrintable(messages.join('|')));
+    QCOMPARE(shownAtMessage, QList<bool>(messages.size(), true));
+  }
+
   void startUpWithAFileThatIsNotARecord_data() {
     QTest::addColumn<QByteArray>("contents");  // empty: no such file
     QTest::addColumn<QString>("problem");

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <set>
 
+#include "core/safe_file.h"
 #include "stats/stats_file.h"
 #include "tests/support/temp_files.h"
 
@@ -246,6 +247,22 @@ TEST_F(ResultsFileTest, AFailedSaveIsToldOnceAndLaterSavesStillTry) {
   fs::remove(dir / "data");
   EXPECT_EQ(results.Save(OneMoreWin()), "");
   EXPECT_EQ(ReadAll(inside), FormatStats(OneMoreWin())) << "the folder is made again and the save goes through";
+}
+
+TEST_F(ResultsFileTest, AFolderThatCannotBeMadeIsToldWithItsOwnReason) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root makes folders anywhere";
+  fs::create_directory(dir / "home");
+  const fs::path inside = dir / "home" / "data" / "potora.ini";
+  ResultsFile results(inside.string());
+  Results r;
+  EXPECT_EQ(results.Open(r), "");
+  fs::permissions(dir / "home", fs::perms::owner_read | fs::perms::owner_exec);
+  const std::string notice = results.Save(OneMoreWin());
+  fs::permissions(dir / "home", fs::perms::owner_all);
+  EXPECT_NE(notice.find("に保存できませんでした"), std::string::npos) << notice;
+  EXPECT_NE(notice.find(SystemErrorText(EACCES)), std::string::npos) << notice;
+  EXPECT_EQ(notice.find("フォルダーがありません"), std::string::npos) << notice;
+  EXPECT_FALSE(fs::exists(inside));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 #include "stats/statistics_location.h"
 #include "stats/stats_file.h"
 #include "tests/ui/window_fixture.h"
@@ -96,6 +98,33 @@ class StatisticsPanelTest : public QObject {
   }
 
  private:
+  // The results stay beside the program only in its build folder; an
+  // installed game, even one whose folder is writable (/usr/games for root),
+  // keeps them in the player's data folder.
+  void theResultsLiveBesideTheProgramOnlyInItsBuildFolder_data() {
+    QTest::addColumn<bool>("buildFolder");
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<bool>("beside");
+    QTest::newRow("build folder") << true << true << true;
+    QTest::newRow("read-only build folder") << true << false << false;
+    QTest::newRow("installed, writable") << false << true << false;
+    QTest::newRow("installed, read-only") << false << false << false;
+  }
+  void theResultsLiveBesideTheProgramOnlyInItsBuildFolder() {
+    QFETCH(bool, buildFolder);
+    QFETCH(bool, writable);
+    QFETCH(bool, beside);
+    const QString program = QDir(dir.path()).filePath(QStringLiteral("games"));
+    const QString data = QDir(dir.path()).filePath(QStringLiteral("home/.local/share/potoran"));
+    QVERIFY(QDir().mkpath(program));
+    if (buildFolder) WriteFile(QDir(program).filePath(QStringLiteral("CMakeCache.txt")), "# cache\n");
+    if (!writable && ::geteuid() == 0) QSKIP("root writes into any folder");
+    if (!writable) QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+    const QString path = ui::StatisticsFilePath(program, data);
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(path, QDir(beside ? program : data).filePath(QStringLiteral("potora.ini")));
+  }
+
   QTemporaryDir dir;
 };
 

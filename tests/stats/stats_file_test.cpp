@@ -105,6 +105,19 @@ TEST_F(StatsFileTest, AcceptsLineFeeds) {
   EXPECT_TRUE(r.NowWin);
 }
 
+// A text editor saving the file as UTF-8 may put a byte-order mark in front;
+// it cannot be seen, so the file reads as it would without it.
+TEST_F(StatsFileTest, AByteOrderMarkInFrontIsAccepted) {
+  WriteAll(file, "\xEF\xBB\xBF" "1,2,3\r\n4,5,6\r\n7,8,9,10,#FALSE#,11\r\n");
+  Results r;
+  std::string problem;
+  ASSERT_EQ(ReadStatsFile(file.string(), r, &problem), StatsRead::kLoaded) << problem;
+  EXPECT_EQ(r.winNum1, 1);
+  EXPECT_EQ(r.lostNum3, 6);
+  EXPECT_FALSE(r.NowWin);
+  EXPECT_EQ(r.NowNum, 11);
+}
+
 struct Malformed {
   const char* name;
   const char* text;
@@ -135,6 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Malformed{"NumberForTruthValue", "1,2,3\r\n4,5,6\r\n7,8,9,10,-1,11\r\n"},
                       Malformed{"TruthValueForNumber", "1,2,3\r\n4,5,6\r\n7,8,9,#FALSE#,#TRUE#,11\r\n"},
                       Malformed{"BeyondSixteenBits", "1,2,3\r\n4,5,32768\r\n7,8,9,10,#TRUE#,11\r\n"},
+                      Malformed{"ByteOrderMarkOnly", "\xEF\xBB\xBF"},
+                      Malformed{"ByteOrderMarkInSecondLine", "1,2,3\r\n\xEF\xBB\xBF" "4,5,6\r\n7,8,9,10,#TRUE#,11\r\n"},
                       Malformed{"BelowSixteenBits", "1,2,3\r\n4,5,6\r\n-32769,8,9,10,#TRUE#,11\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
