@@ -3,8 +3,8 @@
 // The board's cells with what is derived from them: the stack height of every
 // column, a compact code of every column's cells (the memo of the searches
 // compares positions by it), each player's boxes of every column as bits
-// (the four-in-a-row test reads them), and the stacks with their hash (the
-// memo finds its candidates by it). Set is the one way to write a cell, and
+// (the four-in-a-row test reads them), and the stacks with their hash and
+// signatures (the memo finds its candidates by them). Set is the one way to write a cell, and
 // it keeps all of them in step with the cells, so nothing derived is ever
 // patched by hand.
 // Nothing here allocates.
@@ -73,9 +73,15 @@ inline constexpr std::array<std::uint64_t, kStoreCols> kStackWeights =
 inline constexpr std::array<std::uint64_t, kStoreCols> kStackShifts =
     stack_hash::Powers(stack_hash::Inverse(stack_hash::kBase), 1);
 
+// A stack's signature: one bit that depends on every cell of the stack, 0
+// for an empty column. Two equal stacks have equal signatures, so a
+// signature that differs rules a match out without reading the stacks.
+constexpr std::uint64_t StackSignature(ColumnCode stack) { return (stack * 0xd6e8feb86659fd93ull) >> 63; }
+
 // A set of columns of the storage, bit i % 64 of word i / 64 for the column
-// kStoreMinCol + i.
-using ColumnSet = std::array<std::uint64_t, (kStoreCols + 63) / 64>;
+// kStoreMinCol + i, with one more word, always empty, so that the 64 columns
+// from any column can be read.
+using ColumnSet = std::array<std::uint64_t, (kStoreCols + 63) / 64 + 1>;
 
 class Board {
  public:
@@ -129,14 +135,20 @@ class Board {
     for (std::size_t w = 0; w < occupied_.size(); ++w) outside |= occupied_[w] & ~SpanWord(w, left, right);
     return outside == 0;
   }
+  // The signatures of the stacks of left, left + 1, ... as bits 0, 1, ...
+  std::uint64_t StackSignatures(int left) const {
+    const int i = Index(left);
+    const std::uint64_t next = signatures_[i / 64 + 1];
+    return signatures_[i / 64] >> (i % 64) | (next << 1) << (63 - i % 64);
+  }
   // Whether some column's landing cell lies above kTopRow.
   bool AnyTallStack() const {
     std::uint64_t any = 0;
     for (const std::uint64_t w : tall_) any |= w;
     return any != 0;
   }
-  // Whether what is kept of col (height, code, box bits, stack and its place
-  // in the sets) and the stacks' hash are what the cells give when worked
+  // Whether what is kept of col (height, code, box bits, stack, its
+  // signature and its place in the sets) and the stacks' hash are what the cells give when worked
   // out afresh. A checked build (POTORAN_CHECKED_BOARD) asks after every
   // write and stops the program at the first difference.
   bool InStep(int col) const;
@@ -151,6 +163,7 @@ class Board {
     stacksHash_ = 0;
     occupied_.fill(0);
     tall_.fill(0);
+    signatures_.fill(0);
   }
 
   // The columns first..last as in from, with what is derived from them.
@@ -186,6 +199,7 @@ class Board {
     const std::uint64_t bit = std::uint64_t{1} << (i % 64);
     occupied_[i / 64] = (occupied_[i / 64] & ~bit) | (h > 0 ? bit : 0);
     tall_[i / 64] = (tall_[i / 64] & ~bit) | (h > kTopRow ? bit : 0);
+    signatures_[i / 64] = (signatures_[i / 64] & ~bit) | StackSignature(stack) << (i % 64);
   }
 
   Grid<Cell> cells_;
@@ -196,6 +210,7 @@ class Board {
   std::uint64_t stacksHash_;
   ColumnSet occupied_;  // columns holding a box at height 0
   ColumnSet tall_;      // columns whose landing cell lies above kTopRow
+  ColumnSet signatures_;  // each column's StackSignature
 };
 
 inline bool Board::InStep(int col) const {
@@ -210,7 +225,8 @@ inline bool Board::InStep(int col) const {
   const ColumnCode stack = code & ColumnCodeMask(std::min(h, kTopRow));
   const std::uint64_t bit = std::uint64_t{1} << (i % 64);
   if (heights_[i] != h || codes_[i] != code || bits_[0][i] != bits[0] || bits_[1][i] != bits[1] ||
-      stacks_[i] != stack || ((occupied_[i / 64] & bit) != 0) != (h > 0) || ((tall_[i / 64] & bit) != 0) != (h > kTopRow))
+      stacks_[i] != stack || ((occupied_[i / 64] & bit) != 0) != (h > 0) ||
+      ((tall_[i / 64] & bit) != 0) != (h > kTopRow) || (signatures_[i / 64] >> (i % 64) & 1) != StackSignature(stack))
     return false;
   std::uint64_t hash = 0;
   for (int j = 0; j < kStoreCols; ++j) hash += stacks_[j] * kStackWeights[j];

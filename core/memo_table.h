@@ -14,13 +14,17 @@
 // there, as the cells of a table of cells would.
 //
 // An index beside the slots tells a lookup which slots to compare: per
-// bucket the slots of each key, of each width and of each part of the stacks'
-// hash (Board::StacksHash). A slot as wide as the looked-up range can match
+// bucket the slots of each key and of each part of the stacks' hash
+// (Board::StacksHash), and per slot its width and its stacks' signatures
+// (Board::StackSignatures). A slot as wide as the looked-up range can match
 // only with the same hash; a slot of another width is compared whatever its
 // hash, since its further columns, or what older entries left beyond it,
-// count too.
+// count too. Either can match only where the signatures of the columns both
+// hold as whole stacks agree.
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "core/board.h"
 
@@ -56,18 +60,39 @@ struct MemoTable {
   std::array<std::array<std::uint64_t, kMemoSlotWords>, kMemoSlots> memoWords{};
   std::array<std::uint8_t, kMemoSlots> memoKeys{};    // moveNo + searchDepth; 0 never matches
   std::array<std::int8_t, kMemoSlots> memoResults{};  // −1, 0 or 1
-  // The number of columns slot s stored.
-  std::array<std::uint8_t, kMemoSlots> memoWidths{};
+  // The number of columns slot s stored; the bytes past the last slot stay
+  // 0, so that a bucket's widths can be read a word at a time.
+  std::array<std::uint8_t, kMemoSlots + 7> memoWidths{};
+  // Bit j: the StackSignature of the stack slot s stored at offset j, for the
+  // offsets below its width.
+  std::array<std::uint64_t, kMemoSlots> memoSignatures{};
   std::array<std::int16_t, 12> memoCursor{};  // next slot per bucket (10, 11 unused)
 
   // The index, derived from what MemoStore wrote. A slot is in it while its
   // key is not 0 and belongs to the slot's bucket.
   std::array<MemoSlotSet, kMemoKeys> slotsByKey{};  // by key, in the key's bucket
-  std::array<std::array<MemoSlotSet, kMemoOffsets>, kMemoBuckets> slotsByWidth{};     // [b][width − 1]
-  std::array<std::array<MemoSlotSet, kMemoHashParts>, kMemoBuckets> slotsByHash{};    // [b][HashPart]
+  std::array<std::array<MemoSlotSet, kMemoHashParts>, kMemoBuckets> slotsByHash{};  // [b][HashPart]
 
   // The part of the index a stacks' hash falls in.
   static int HashPart(std::uint64_t hash) { return static_cast<int>(hash >> 60); }
+
+  // The slots of bucket b that stored width columns, eight widths at a time.
+  MemoSlotSet SlotsOfWidth(int b, int width) const {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    MemoSlotSet set;
+    for (int n = 0; n < kMemoBucketSize; n += 8) {
+      std::uint64_t x;  // the width of slot n + k in byte k
+      std::memcpy(&x, &memoWidths[kMemoBucketSize * b + n], sizeof x);
+      if constexpr (std::endian::native == std::endian::big) x = __builtin_bswap64(x);
+      x ^= kOnes * static_cast<std::uint64_t>(width);
+      // The top bit of each byte that is 0, then those bits side by side.
+      const std::uint64_t zero = ~(((x & ~kHighs) + ~kHighs) | x) & kHighs;
+      std::uint64_t bits = (zero >> 7) * 0x0102040810204080ull >> 56;
+      if (n + 8 > kMemoBucketSize) bits &= (std::uint64_t{1} << (kMemoBucketSize - n)) - 1;
+      (n < 64 ? set.low : set.high) |= bits << (n % 64);
+    }
+    return set;
+  }
 
   // Slot s's column at offset j: the 62 bits of heights 0..30.
   MemoColumn Column(int s, int j) const {

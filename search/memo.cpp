@@ -9,6 +9,7 @@
 // only slots of another key, and slots as wide as the range whose hash part
 // differs, which cannot match. It reads the range's columns only to compare a
 // candidate, and a store only to write them.
+#include <algorithm>
 #include <bit>
 #include <cassert>
 
@@ -24,7 +25,8 @@ namespace {
 struct MemoView {
   int left = 0;
   int width = 0;
-  std::uint64_t hash = 0;  // of the range's stacks, Board::StacksHash
+  std::uint64_t hash = 0;        // of the range's stacks, Board::StacksHash
+  std::uint64_t signatures = 0;  // of the stacks from left, Board::StackSignatures
 };
 
 // False when the position does not fit the memo (MemoFits).
@@ -33,6 +35,7 @@ bool ViewPosition(const Game& game, MemoView& view) {
   view.left = game.leftCol;
   view.width = game.rightCol - game.leftCol + 1;
   if (view.width > kMemoOffsets) return false;
+  view.signatures = board.StackSignatures(game.leftCol);
   if (board.StacksWithin(game.leftCol, game.rightCol)) {
     // Every box in the range, a tall stack too.
     if (board.AnyTallStack()) return false;
@@ -48,6 +51,9 @@ bool ViewPosition(const Game& game, MemoView& view) {
   }
   return true;
 }
+
+// Bits 0..n - 1.
+std::uint64_t LowBits(int n) { return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1; }
 
 int MemoKey(const Game& game) { return game.moveNo + game.searchDepth; }
 int MemoBucket(int key) { return key % kMemoBuckets; }
@@ -72,7 +78,6 @@ void Unindex(MemoTable& memo, int s, int b) {
   if (key == 0 || MemoBucket(key) != b) return;
   const int n = s - kMemoBucketSize * b;
   memo.slotsByKey[key].Remove(n);
-  memo.slotsByWidth[b][memo.memoWidths[s] - 1].Remove(n);
   for (MemoSlotSet& part : memo.slotsByHash[b]) part.Remove(n);
 }
 
@@ -97,13 +102,13 @@ void MemoStore(Game& game, int r) {
     memo.WriteColumn(s, j, game.board.Stack(x), ColumnCodeMask(game.board.Height(x)));
   }
   memo.memoWidths[s] = static_cast<std::uint8_t>(view.width);
+  memo.memoSignatures[s] = view.signatures & LowBits(view.width);
   memo.memoKeys[s] = static_cast<std::uint8_t>(k);
   memo.memoResults[s] = static_cast<std::int8_t>(r);
   // A key beyond 8 bits is stored cut short and so can never be found.
   if (k < kMemoKeys) {
     const int n = s - kMemoBucketSize * b;
     memo.slotsByKey[k].Add(n);
-    memo.slotsByWidth[b][view.width - 1].Add(n);
     memo.slotsByHash[b][MemoTable::HashPart(view.hash)].Add(n);
   }
   int next = s + 1;
@@ -122,7 +127,7 @@ int MemoLookup(Game& game, int changedCol) {
   const MemoTable& memo = *game.memo;
   const int b = MemoBucket(k);
   const MemoSlotSet& byKey = memo.slotsByKey[k];
-  const MemoSlotSet& sameWidth = memo.slotsByWidth[b][view.width - 1];
+  const MemoSlotSet sameWidth = memo.SlotsOfWidth(b, view.width);
   const MemoSlotSet& sameHash = memo.slotsByHash[b][MemoTable::HashPart(view.hash)];
   const int first = changedCol >= game.leftCol && changedCol <= game.rightCol ? changedCol - game.leftCol : 0;
   const std::uint64_t candidates[2] = {byKey.low & (~sameWidth.low | sameHash.low),
@@ -130,6 +135,8 @@ int MemoLookup(Game& game, int changedCol) {
   for (int half = 0; half < 2; ++half) {
     for (std::uint64_t rest = candidates[half]; rest != 0; rest &= rest - 1) {
       const int s = kMemoBucketSize * b + 64 * half + std::countr_zero(rest);
+      const int common = std::min<int>(view.width, memo.memoWidths[s]);
+      if (((memo.memoSignatures[s] ^ view.signatures) & LowBits(common)) != 0) continue;
       if (SlotMatches(memo, s, game.board, view, first)) return memo.memoResults[s];
     }
   }

@@ -2,9 +2,9 @@
 #pragma once
 // Threat probes of the position: how many winning landing cells a player has
 // around one column, and which of a player's moves create one. They read the
-// board without writing to it, except ScanReplies' own trial box, which it
-// clears again; they never change the range and never let events run. What they leave are the registers winCol,
-// replyCol and doubleList.
+// board without writing to it, ScanReplies' trial boxes too; they never
+// change the range and never let events run. What they leave are the
+// registers winCol, replyCol and doubleList.
 #include "core/game.h"
 
 namespace potoran {

@@ -67,6 +67,13 @@ TEST(Board, HeightsCodesAndBoxesFollowEveryWrite) {
   std::uint64_t hash = 0;
   for (int col = kStoreMinCol; col <= kStoreMaxCol; ++col) hash += StackFromCells(b, col) * kStackWeights[col - kStoreMinCol];
   EXPECT_EQ(b.StacksHash(kStoreMinCol), hash);
+  // The stacks' signatures from every column, across the set's words.
+  for (int left = kStoreMinCol; left <= kStoreMaxCol; ++left) {
+    std::uint64_t signatures = 0;
+    for (int j = 0; j < 64 && left + j <= kStoreMaxCol; ++j)
+      signatures |= StackSignature(StackFromCells(b, left + j)) << j;
+    ASSERT_EQ(b.StackSignatures(left), signatures) << "left " << left;
+  }
 }
 
 // The hash of a range's stacks: the same for the same stacks anywhere on the
