@@ -6,14 +6,17 @@
 // (the four-in-a-row test reads them), each player's winning cells of every
 // column (the cells where that player's box would complete four, what every
 // threat probe asks about) and the cells where a box would make three of a
-// four. Set is the one way to write a cell, and it
-// keeps all of them in step with the cells, so nothing derived is ever
+// four, and the stacks with their hash and signatures (the memo finds its
+// candidates by them). Set is the one way to write a cell, and it keeps all
+// of them in step with the cells, so nothing derived is ever
 // patched by hand.
 // Nothing here allocates.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cassert>
 #include <cstdint>
+#include <cstdlib>
 
 #include "core/grid.h"
 #include "core/line_bits.h"
@@ -36,6 +39,52 @@ constexpr ColumnCode ColumnCodeMask(int top) {
 // for height y.
 static_assert(kStoreRows <= 64, "a column's rows fit one word");
 inline constexpr int kGroundBit = -kStoreMinRow;  // the bit of height 0
+
+// The stacks' hash. A column's stack is its code up to and including its
+// landing cell (heights above kTopRow left out); an empty column's stack is 0.
+// The hash of the stacks of columns left..right, as seen from left, is
+// the sum over the offsets j of Stack(left + j) * kStackWeights[j], modulo
+// 2^64. The weights are powers of one odd number (times an odd number), so
+// the board keeps a single sum over all its columns, weighted from the
+// storage's left edge, and a multiply by an inverse power moves it to any
+// column: one multiply gives the hash of a range that holds every box.
+namespace stack_hash {
+inline constexpr std::uint64_t kBase = 0x9e3779b97f4a7c15ull;
+inline constexpr std::uint64_t kScale = 0x632be59bd9b4e019ull;
+// b * Inverse(b) = 1 modulo 2^64 for an odd b (Newton's iteration, each
+// step doubling the correct low bits from the three that b itself gives).
+constexpr std::uint64_t Inverse(std::uint64_t b) {
+  std::uint64_t x = b;
+  for (int i = 0; i < 5; ++i) x *= 2 - b * x;
+  return x;
+}
+static_assert(kBase * Inverse(kBase) == 1, "the base has an inverse");
+constexpr std::array<std::uint64_t, kStoreCols> Powers(std::uint64_t b, std::uint64_t first) {
+  std::array<std::uint64_t, kStoreCols> p{};
+  for (std::uint64_t x = first; auto& v : p) {
+    v = x;
+    x *= b;
+  }
+  return p;
+}
+}  // namespace stack_hash
+// kStackWeights[j]: the weight of the stack j columns right of a range's left
+// edge; kStackShifts[i]: what moves a sum weighted from the storage's left
+// edge i columns to the right.
+inline constexpr std::array<std::uint64_t, kStoreCols> kStackWeights =
+    stack_hash::Powers(stack_hash::kBase, stack_hash::kScale);
+inline constexpr std::array<std::uint64_t, kStoreCols> kStackShifts =
+    stack_hash::Powers(stack_hash::Inverse(stack_hash::kBase), 1);
+
+// A stack's signature: one bit that depends on every cell of the stack, 0
+// for an empty column. Two equal stacks have equal signatures, so a
+// signature that differs rules a match out without reading the stacks.
+constexpr std::uint64_t StackSignature(ColumnCode stack) { return (stack * 0xd6e8feb86659fd93ull) >> 63; }
+
+// A set of columns of the storage, bit i % 64 of word i / 64 for the column
+// kStoreMinCol + i, with one more word, always empty, so that the 64 columns
+// from any column can be read.
+using ColumnSet = std::array<std::uint64_t, (kStoreCols + 63) / 64 + 1>;
 
 class Board {
  public:
@@ -62,6 +111,10 @@ class Board {
     bits_[1][i] = (bits_[1][i] & ~bit) | (v == 2 ? bit : 0);
     // The boxes from the ground up, as far as they go without a gap.
     heights_[i] = static_cast<std::int16_t>(std::countr_one((bits_[0][i] | bits_[1][i]) >> kGroundBit));
+    KeepStack(i);
+#ifdef POTORAN_CHECKED_BOARD
+    if (!InStep(col)) std::abort();
+#endif
   }
 
   // The first empty height of col: its number of boxes, the height of its
@@ -82,6 +135,38 @@ class Board {
   // winning cell beside it.
   ColumnBits ThreeOfFourCells(int p, int col) const { return threes_.Of(p, col, bits_[p - 1].data()); }
 
+  // col's stack: its code up to and including its landing cell, the heights
+  // above kTopRow left out.
+  ColumnCode Stack(int col) const { return stacks_[Index(col)]; }
+  // The hash of the stacks of left..right as seen from left (see
+  // kStackWeights), provided that every box stands in those columns
+  // (StacksWithin).
+  std::uint64_t StacksHash(int left) const { return stacksHash_ * kStackShifts[Index(left)]; }
+  // Whether no column outside left..right holds a box.
+  bool StacksWithin(int left, int right) const {
+    std::uint64_t outside = 0;
+    for (std::size_t w = 0; w < occupied_.size(); ++w) outside |= occupied_[w] & ~SpanWord(w, left, right);
+    return outside == 0;
+  }
+  // The signatures of the stacks of left, left + 1, ... as bits 0, 1, ...
+  std::uint64_t StackSignatures(int left) const {
+    const int i = Index(left);
+    const std::uint64_t next = signatures_[i / 64 + 1];
+    return signatures_[i / 64] >> (i % 64) | (next << 1) << (63 - i % 64);
+  }
+  // Whether some column's landing cell lies above kTopRow.
+  bool AnyTallStack() const {
+    std::uint64_t any = 0;
+    for (const std::uint64_t w : tall_) any |= w;
+    return any != 0;
+  }
+  // Whether what is kept of col (height, code, box bits, stack, its
+  // signature and its place in the sets), the winning and three-of-four
+  // cells of the columns beside it and the stacks' hash are what the cells give when worked
+  // out afresh. A checked build (POTORAN_CHECKED_BOARD) asks after every
+  // write and stops the program at the first difference.
+  bool InStep(int col) const;
+
   // Every cell empty.
   void Clear() {
     cells_.Fill(0);
@@ -91,6 +176,11 @@ class Board {
     wins_.Clear();
     threes_.Clear();
     undo_.Clear();
+    stacks_.fill(0);
+    stacksHash_ = 0;
+    occupied_.fill(0);
+    tall_.fill(0);
+    signatures_.fill(0);
   }
 
   // The columns first..last as in from, with what is derived from them.
@@ -100,6 +190,7 @@ class Board {
       heights_[Index(c)] = from.heights_[Index(c)];
       codes_[Index(c)] = from.codes_[Index(c)];
       for (int p = 0; p < 2; ++p) bits_[p][Index(c)] = from.bits_[p][Index(c)];
+      KeepStack(Index(c));
     }
     // Lines through the copied columns reach three columns beyond them.
     undo_.Clear();
@@ -112,6 +203,26 @@ class Board {
 
  private:
   static constexpr int Index(int col) { return col - kStoreMinCol; }
+  // The columns left..right among those of word w of a ColumnSet.
+  static constexpr std::uint64_t SpanWord(std::size_t w, int left, int right) {
+    const int lo = std::clamp(Index(left) - static_cast<int>(64 * w), 0, 64);
+    const int hi = std::clamp(Index(right) + 1 - static_cast<int>(64 * w), 0, 64);
+    const auto below = [](int n) { return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1; };
+    return below(hi) & ~below(lo);
+  }
+  // Column i's stack, its term of the hash and its place in the sets, from
+  // its code and height.
+  void KeepStack(int i) {
+    const int h = heights_[i];
+    const ColumnCode stack = codes_[i] & ColumnCodeMask(std::min(h, kTopRow));
+    stacksHash_ += (stack - stacks_[i]) * kStackWeights[i];
+    stacks_[i] = stack;
+    const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+    occupied_[i / 64] = (occupied_[i / 64] & ~bit) | (h > 0 ? bit : 0);
+    tall_[i / 64] = (tall_[i / 64] & ~bit) | (h > kTopRow ? bit : 0);
+    signatures_[i / 64] = (signatures_[i / 64] & ~bit) | StackSignature(stack) << (i % 64);
+  }
+
   Grid<Cell> cells_;
   std::array<std::int16_t, kStoreCols> heights_;
   std::array<ColumnCode, kStoreCols> codes_;
@@ -148,6 +259,13 @@ class Board {
       }
       assert(w == cells(boxes + i));  // checked builds compare with the lines themselves
       return w;
+    }
+    // Whether p's word of col, unless it is out of date, is what the lines
+    // give.
+    bool InStep(int p, int col, const ColumnBits* boxes) const {
+      const int i = Index(col);
+      if (i < kReach || i >= kStoreCols - kReach) return true;  // never asked for
+      return stale_[p - 1][i + kReach] != 0 || words_[p - 1][i + kReach] == cells(boxes + i);
     }
     // p's words of the columns col - 3 .. col + 3 as they stand, out of date
     // or not, and back.
@@ -243,6 +361,35 @@ class Board {
     BoxesChanged(old, col);
     if (v != 0) BoxesChanged(v, col);
   }
+  std::array<ColumnCode, kStoreCols> stacks_;
+  std::uint64_t stacksHash_;
+  ColumnSet occupied_;  // columns holding a box at height 0
+  ColumnSet tall_;      // columns whose landing cell lies above kTopRow
+  ColumnSet signatures_;  // each column's StackSignature
 };
+
+inline bool Board::InStep(int col) const {
+  const int i = Index(col);
+  int h = 0;
+  while (h <= kStoreMaxRow && at(col, h) != 0) ++h;
+  ColumnCode code = 0;
+  for (int y = 0; y < kColumnCodeHeights; ++y) code |= static_cast<ColumnCode>(at(col, y)) << (kColumnCodeBits * y);
+  std::array<ColumnBits, 2> bits{};
+  for (int y = kStoreMinRow; y <= kStoreMaxRow; ++y)
+    if (at(col, y) != 0) bits[at(col, y) - 1] |= ColumnBits{1} << (y - kStoreMinRow);
+  const ColumnCode stack = code & ColumnCodeMask(std::min(h, kTopRow));
+  const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+  if (heights_[i] != h || codes_[i] != code || bits_[0][i] != bits[0] || bits_[1][i] != bits[1] ||
+      stacks_[i] != stack || ((occupied_[i / 64] & bit) != 0) != (h > 0) ||
+      ((tall_[i / 64] & bit) != 0) != (h > kTopRow) || (signatures_[i / 64] >> (i % 64) & 1) != StackSignature(stack))
+    return false;
+  // The lines of the columns a box in col reaches.
+  for (int c = std::max(col - 3, kStoreMinCol); c <= std::min(col + 3, kStoreMaxCol); ++c)
+    for (int p = 1; p <= 2; ++p)
+      if (!wins_.InStep(p, c, bits_[p - 1].data()) || !threes_.InStep(p, c, bits_[p - 1].data())) return false;
+  std::uint64_t hash = 0;
+  for (int j = 0; j < kStoreCols; ++j) hash += stacks_[j] * kStackWeights[j];
+  return hash == stacksHash_;
+}
 
 }  // namespace potoran

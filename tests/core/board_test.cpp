@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board's derived data: every write through Set leaves the stack heights,
 // the column codes, each player's box bits, winning cells and three-of-four
-// cells exactly what the cells say, whatever the order of the writes (trial
-// boxes above empty landing cells, out-of-order clears, cells below the
-// ground and above the top row, trial boxes taken out in the opposite order).
+// cells, the stacks and their hash exactly what the cells say, whatever the
+// order of the writes (trial boxes above empty landing cells, out-of-order
+// clears, cells below the ground and above the top row, trial boxes taken out
+// in the opposite order).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -28,6 +30,14 @@ ColumnCode CodeFromCells(const Board& b, int col) {
   for (int y = 0; y < kColumnCodeHeights; ++y)
     code |= static_cast<ColumnCode>(b.at(col, y)) << (kColumnCodeBits * y);
   return code;
+}
+
+// The code up to and including the landing cell, heights above kTopRow left out.
+ColumnCode StackFromCells(const Board& b, int col) {
+  ColumnCode stack = 0;
+  for (int y = 0; y < std::min(HeightFromCells(b, col), kTopRow) + 1; ++y)
+    stack |= static_cast<ColumnCode>(b.at(col, y)) << (kColumnCodeBits * y);
+  return stack;
 }
 
 ColumnBits BoxesFromCells(const Board& b, int p, int col) {
@@ -92,13 +102,67 @@ TEST(Board, HeightsCodesAndBoxesFollowEveryWrite) {
     ASSERT_EQ(b.Height(col), HeightFromCells(b, col)) << "step " << step << ", column " << col;
     ASSERT_EQ(b.Code(col), CodeFromCells(b, col)) << "step " << step << ", column " << col;
     for (int p : {1, 2}) ASSERT_EQ(b.Boxes(p, col), BoxesFromCells(b, p, col)) << "step " << step << ", player " << p;
+    ASSERT_EQ(b.Stack(col), StackFromCells(b, col)) << "step " << step << ", column " << col;
+    ASSERT_TRUE(b.InStep(col)) << "step " << step << ", column " << col;
     if (step % 7 == 0) ExpectLinesOf(b, col, "step " + std::to_string(step));
+  }
+  // The stacks' hash over the whole storage, as seen from its left edge.
+  std::uint64_t hash = 0;
+  for (int col = kStoreMinCol; col <= kStoreMaxCol; ++col) hash += StackFromCells(b, col) * kStackWeights[col - kStoreMinCol];
+  EXPECT_EQ(b.StacksHash(kStoreMinCol), hash);
+  // The stacks' signatures from every column, across the set's words.
+  for (int left = kStoreMinCol; left <= kStoreMaxCol; ++left) {
+    std::uint64_t signatures = 0;
+    for (int j = 0; j < 64 && left + j <= kStoreMaxCol; ++j)
+      signatures |= StackSignature(StackFromCells(b, left + j)) << j;
+    ASSERT_EQ(b.StackSignatures(left), signatures) << "left " << left;
   }
 }
 
+// The hash of a range's stacks: the same for the same stacks anywhere on the
+// board, another when one stack differs in a box, its height or its column.
+TEST(Board, StacksHashSeesTheStacksFromTheRangesLeftEdge) {
+  const auto hashAt = [](int left, const std::vector<std::vector<Cell>>& columns) {
+    Board b;
+    for (int j = 0; j < static_cast<int>(columns.size()); ++j)
+      for (int y = 0; y < static_cast<int>(columns[j].size()); ++y) b.Set(left + j, y, columns[j][y]);
+    EXPECT_TRUE(b.StacksWithin(left, left + static_cast<int>(columns.size()) - 1));
+    return b.StacksHash(left);
+  };
+  const std::vector<std::vector<Cell>> position = {{}, {1, 2}, {2}, {}, {1, 1, 2}};
+  const std::uint64_t hash = hashAt(-2, position);
+  for (int left : {kStoreMinCol, -30, 3, kStoreMaxCol - 4}) EXPECT_EQ(hashAt(left, position), hash) << "left " << left;
+  const std::vector<std::vector<std::vector<Cell>>> others = {
+      {{}, {1, 1}, {2}, {}, {1, 1, 2}},     // a box of the other side
+      {{}, {1, 2}, {2, 1}, {}, {1, 1, 2}},  // one box more
+      {{}, {1, 2}, {}, {}, {1, 1, 2}},      // one box less
+      {{}, {}, {1, 2}, {2}, {}, {1, 1, 2}}, // shifted within the range
+  };
+  for (const auto& other : others) EXPECT_NE(hashAt(-2, other), hash);
+}
+
+TEST(Board, KnowsWhichColumnsHoldBoxesAndWhichStacksAreTall) {
+  Board b;
+  EXPECT_TRUE(b.StacksWithin(0, 0));
+  b.Set(kStoreMaxCol, 0, 1);
+  b.Set(-70, 0, 2);
+  EXPECT_TRUE(b.StacksWithin(-70, kStoreMaxCol));
+  EXPECT_FALSE(b.StacksWithin(-69, kStoreMaxCol));
+  EXPECT_FALSE(b.StacksWithin(-70, kStoreMaxCol - 1));
+  b.Set(-70, 0, 0);
+  b.Set(-70, 1, 2);  // above a gap: no stack
+  EXPECT_TRUE(b.StacksWithin(0, kStoreMaxCol));
+  for (int y = 0; y < kTopRow; ++y) b.Set(5, y, 1);
+  EXPECT_FALSE(b.AnyTallStack());  // its landing cell at the top row
+  b.Set(5, kTopRow, 2);
+  EXPECT_TRUE(b.AnyTallStack());
+  b.Set(5, 3, 0);
+  EXPECT_FALSE(b.AnyTallStack());
+}
+
 // A search's pattern: boxes stacked on landing cells and taken out again
-// latest first, deeper than the board keeps, with real moves, boxes taken out
-// of turn and copies in between; the lines are read at every depth.
+// latest first, deeper than the board keeps, with boxes taken out of turn
+// and copies in between; the lines are read at every depth.
 TEST(Board, LinesFollowTrialBoxesTakenOutLatestFirst) {
   std::mt19937 random(11);
   Board b;
