@@ -186,16 +186,22 @@ class Board {
   // The columns first..last as in from, with what is derived from them.
   void CopyColumns(const Board& from, int first, int last) {
     cells_.CopyColumns(from.cells_, first, last);
+    bool changed = false;
     for (int c = first; c <= last; ++c) {
       heights_[Index(c)] = from.heights_[Index(c)];
       codes_[Index(c)] = from.codes_[Index(c)];
-      for (int p = 0; p < 2; ++p) bits_[p][Index(c)] = from.bits_[p][Index(c)];
+      for (int p = 0; p < 2; ++p) {
+        // Lines through a column whose boxes change reach three columns
+        // beyond it; the others keep their lines.
+        if (bits_[p][Index(c)] == from.bits_[p][Index(c)]) continue;
+        bits_[p][Index(c)] = from.bits_[p][Index(c)];
+        BoxesChanged(p + 1, c);
+        changed = true;
+      }
       KeepStack(Index(c));
     }
-    // Lines through the copied columns reach three columns beyond them.
-    undo_.Clear();
-    for (int p = 1; p <= 2; ++p)
-      for (int c = first; c <= last; ++c) BoxesChanged(p, c);
+    // Boxes that were not written one by one in turn.
+    if (changed) undo_.Clear();
   }
 
   // The same cells (what is derived from them follows).

@@ -170,6 +170,7 @@ TEST(Board, LinesFollowTrialBoxesTakenOutLatestFirst) {
     int col, h;
   };
   std::vector<Trial> stack;
+  Board earlier;
   for (int step = 0; step < 6000; ++step) {
     const int col = -6 + static_cast<int>(random() % 13);
     const unsigned roll = random() % 16;
@@ -187,9 +188,12 @@ TEST(Board, LinesFollowTrialBoxesTakenOutLatestFirst) {
       stack.erase(stack.begin());
       // The boxes above it now stand over a gap; they stay until taken out.
     } else if (roll == 15) {
-      const Board copy = b;
-      b.CopyColumns(copy, col - 2, col + 2);
+      // Columns given back from a copy: the same boxes, or those of an
+      // earlier step (the trial boxes then no longer match the list, and
+      // taking them out is out of turn too).
+      b.CopyColumns(random() % 2 == 0 ? Board(b) : earlier, col - 2, col + 2);
     }
+    if (step % 50 == 0) earlier = b;
     ExpectLinesOf(b, col, "step " + std::to_string(step));
   }
 }
