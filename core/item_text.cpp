@@ -105,9 +105,9 @@ std::string Hex(unsigned value) {
   return std::string("\\x") + digits[(value >> 4) & 0xF] + digits[value & 0xF];
 }
 
-}  // namespace
-
-std::string ShownText(std::string_view text, std::size_t mostChars) {
+// text with control characters escaped, bytes that are not UTF-8 escaped or
+// (badBytes given) replaced by it, cut after mostChars characters.
+std::string Shown(std::string_view text, std::size_t mostChars, const char* badBytes) {
   std::string out;
   std::size_t chars = 0;
   for (std::size_t i = 0; i < text.size(); ++chars) {
@@ -118,7 +118,7 @@ std::string ShownText(std::string_view text, std::size_t mostChars) {
     char32_t cp = 0;
     const std::size_t len = Utf8Sequence(text, i, &cp);
     if (len == 0) {
-      out += Hex(static_cast<unsigned char>(text[i]));
+      out += badBytes ? std::string(badBytes) : Hex(static_cast<unsigned char>(text[i]));
       ++i;
       continue;
     }
@@ -131,5 +131,11 @@ std::string ShownText(std::string_view text, std::size_t mostChars) {
   }
   return out;
 }
+
+}  // namespace
+
+std::string ShownText(std::string_view text, std::size_t mostChars) { return Shown(text, mostChars, nullptr); }
+
+std::string ShownFileName(std::string_view path) { return Shown(path, std::string_view::npos, "\uFFFD"); }
 
 }  // namespace potoran

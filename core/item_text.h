@@ -64,6 +64,11 @@ namespace potoran {
 // rest left out and "…" in its place.
 std::string ShownText(std::string_view text, std::size_t mostChars = std::string_view::npos);
 
+// A file name as a message shows it: as ShownText shows text, except that
+// each byte that is not UTF-8 shows as the replacement character "\uFFFD",
+// as the desktop's file dialogs show such a name.
+std::string ShownFileName(std::string_view path);
+
 // The longest piece of a file's item that a message quotes, in characters.
 inline constexpr std::size_t kShownItemChars = 40;
 

@@ -69,7 +69,7 @@ std::string MoveProblem(const Game& scratch, int n, long long col, std::string_v
 }
 
 // The file's name as the messages show it (they put it in quotes).
-std::string FileName(const std::string& path) { return ShownText(path); }
+std::string FileName(const std::string& path) { return ShownFileName(path); }
 
 }  // namespace
 

@@ -30,12 +30,13 @@ $sudo apt-get install -y --no-install-recommends "./$deb"
 
 home=$(mktemp -d)
 # A player's session: a home of its own and /usr/games on the path, as for
-# every user but root. The tools read and print UTF-8; the game runs on a
+# every user but root, and the desktop's own window system (the test command
+# runs everything else offscreen). The tools read and print UTF-8; the game runs on a
 # Japanese desktop unless player_lang says otherwise (Qt takes the language
 # from LANG even where that locale is not installed).
 player_lang=ja_JP.UTF-8
 as_player() {
-  env HOME="$home" XDG_RUNTIME_DIR="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
+  env -u QT_QPA_PLATFORM HOME="$home" XDG_RUNTIME_DIR="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
     PATH="/usr/games:$PATH" LANGUAGE= LC_ALL=C.UTF-8 LC_MESSAGES= LANG=C.UTF-8 "$@"
 }
 game() { as_player env LC_ALL= LANG="$player_lang" "$@"; }

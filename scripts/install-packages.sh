@@ -35,7 +35,7 @@ test=(
   desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
   groff-base
   xvfb xauth
-  at-spi2-core dbus-daemon python3-pyatspi openbox xdotool
+  at-spi2-core dbus-daemon python3-pyatspi openbox xdotool x11-utils
 )
 
 # The Debian package: debhelper and the package tools, lintian, and what the

@@ -277,6 +277,27 @@ TEST_F(RecordFileTest, AFileThatCannotBeReadIsReportedAndChangesNothing) {
   EXPECT_EQ(game.moveNo, 3);
 }
 
+// A name that is not UTF-8 is the system's bytes: the record is saved and
+// read under exactly those bytes, and a message shows each stray byte as the
+// replacement character (control characters still escaped).
+TEST_F(RecordFileTest, ANameThatIsNotUtf8IsUsedAsItsBytesAndShownWithReplacements) {
+  Game game;
+  PlayMoves(game, {0, 1});
+  std::string message;
+  const std::string bad = (dir / "bad\xff.pto").string();
+  ASSERT_TRUE(SaveRecordFile(bad, game, &message)) << message;
+  EXPECT_TRUE(fs::exists(fs::path(bad)));
+  EXPECT_FALSE(fs::exists(dir / "bad\xef\xbf\xbd.pto"));
+  Game opened;
+  ASSERT_TRUE(OpenRecordFile(bad, opened, &message)) << message;
+  EXPECT_EQ(opened.moveNo, 3);
+
+  WriteAll(dir / "worse\xfe\x01.pto", "x");
+  EXPECT_FALSE(OpenRecordFile((dir / "worse\xfe\x01.pto").string(), opened, &message));
+  EXPECT_NE(message.find("worse\uFFFD\\x01.pto」"), std::string::npos) << message;
+  EXPECT_EQ(message.find("\\xFE"), std::string::npos) << message;
+}
+
 TEST_F(RecordFileTest, AFileThatCannotBeCreatedIsReported) {
   Game game;
   PlayMoves(game, {0, 1});

@@ -4,6 +4,7 @@
 // sequence with the first dialog answered by the test, capture the message
 // boxes, click controls.
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -58,7 +59,8 @@ class WiredWindow : public ui::MainWindow {
   ui::HistoryPanel& history() { return windows_.history(); }
   QListWidget* historyList() { return windows_.history().list(); }
   ui::NewGameDialog* openConditionsDialog() { return windows_.dialogs().openConditionsDialog(); }
-  bool OpenNamedRecord(const QString& path) { return windows_.OpenNamedRecord(path); }
+  bool OpenNamedRecord(const QString& path) { return windows_.OpenNamedRecord(QFile::encodeName(path)); }
+  bool OpenNamedRecord(const QByteArray& path) { return windows_.OpenNamedRecord(path); }
 
  private:
   app::GameWindows& windows_;
