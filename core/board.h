@@ -13,7 +13,6 @@
 #include <bit>
 #include <cassert>
 #include <cstdint>
-#include <cstdlib>
 
 #include "core/grid.h"
 
@@ -109,9 +108,7 @@ class Board {
     tallColumns_ += (height > kTopRow) - (heights_[i] > kTopRow);
     heights_[i] = static_cast<std::int16_t>(height);
     KeepStack(i);
-#ifdef POTORAN_CHECKED_BOARD
-    if (!InStep(col)) std::abort();
-#endif
+    assert(InStep(col));
   }
 
   // The first empty height of col: its number of boxes, the height of its
@@ -147,8 +144,8 @@ class Board {
   bool AnyTallStack() const { return tallColumns_ != 0; }
   // Whether what is kept of col (height, code, box bits, stack, its
   // signature and its place in the sets) and the stacks' hash are what the cells give when worked
-  // out afresh. A checked build (POTORAN_CHECKED_BOARD) asks after every
-  // write and stops the program at the first difference.
+  // out afresh. A checked build asks after every write and stops the
+  // program at the first difference.
   bool InStep(int col) const;
 
   // Every cell empty.
