@@ -52,7 +52,6 @@ struct MemoSlotSet {
   std::uint64_t high = 0;  // slots 64..99
   void Add(int n) { (n < 64 ? low : high) |= std::uint64_t{1} << (n % 64); }
   void Remove(int n) { (n < 64 ? low : high) &= ~(std::uint64_t{1} << (n % 64)); }
-  bool Has(int n) const { return ((n < 64 ? low : high) >> (n % 64) & 1) != 0; }
   bool operator==(const MemoSlotSet&) const = default;
 };
 
@@ -67,6 +66,8 @@ struct MemoTable {
   // Bit j: the StackSignature of the stack slot s stored at offset j, for the
   // offsets below its width.
   std::array<std::uint64_t, kMemoSlots> memoSignatures{};
+  // The HashPart of the stacks slot s stored.
+  std::array<std::uint8_t, kMemoSlots> memoHashParts{};
   std::array<std::int16_t, 12> memoCursor{};  // next slot per bucket (10, 11 unused)
 
   // The index, derived from what MemoStore wrote. A slot is in it while its
