@@ -70,7 +70,7 @@ void GameWindows::WireRecordCommands() {
   w.SetCommandHandler(Command::Open, [&w] { ui::OpenCommand(w.game(), w.fileDialogs(), &w); });
 }
 
-bool GameWindows::OpenNamedRecord(const QString& path) {
+bool GameWindows::OpenNamedRecord(const QByteArray& path) {
   return ui::OpenNamedRecord(window_.game(), window_.fileDialogs(), path);
 }
 
@@ -87,7 +87,7 @@ void GameWindows::WireStatistics(const QString& path) {
 
 void GameWindows::WireHelpCommands() {
   ui::MainWindow& w = window_;
-  w.SetCommandHandler(Command::Rule, [] { ui::OpenHelpPage(); });
+  w.SetCommandHandler(Command::Rule, [&w] { ui::OpenHelpPage(&w); });
   w.SetCommandHandler(Command::Version, [&w] { ui::ShowVersionWindow(&w); });
   w.SetCommandHandler(Command::Download, [] { ui::OpenDownloadPage(); });
   w.SetCommandHandler(Command::Decoy, [&w] { ui::StartDecoy(w.decoyButton()); });

@@ -4,6 +4,7 @@
 // the record, statistics and help commands, the new-game dialog's life and
 // the quit guard. This is the one place that knows every window; no window
 // includes it.
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -43,8 +44,9 @@ class GameWindows : public QObject {
   NewGameDialogs& dialogs() { return dialogs_; }
   QuitGuard& guard() { return guard_; }
 
-  // Opens a record named on the command line as the first game.
-  bool OpenNamedRecord(const QString& path);
+  // Opens a record named on the command line (the system's bytes) as the
+  // first game.
+  bool OpenNamedRecord(const QByteArray& path);
 
   ~GameWindows() override;
 

@@ -12,6 +12,7 @@
 #include "ui/application_setup.h"
 #include "ui/language.h"
 #include "ui/main_window.h"
+#include "ui/platform/file_names.h"
 
 namespace {
 
@@ -82,8 +83,11 @@ int main(int argc, char** argv) {
   // A record named on the command line (the launcher entry passes the file
   // the desktop opens) is the first game in place of the new-game dialog.
   std::function<bool()> openRecord;
+  // The name goes to the file as the system's bytes, which need not be UTF-8.
   if (const QStringList files = options.positionalArguments(); !files.isEmpty())
-    openRecord = [&windows, file = files.first()] { return windows.OpenNamedRecord(file); };
+    openRecord = [&windows, file = potoran::ui::CommandLineFileName(argc, argv, files.first())] {
+      return windows.OpenNamedRecord(file);
+    };
   if (!window.StartUp(openRecord)) return 0;
   window.show();
   return app.exec();

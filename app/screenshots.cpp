@@ -60,11 +60,10 @@ int main(int argc, char** argv) {
   potoran::ui::SetMessageSink([&](QWidget* parent, const QString& text, const QString& title) {
     messages << text;
     if (!all || messages.size() > 1) return;
-    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? parent->windowTitle() : title, text, QMessageBox::Ok,
-                    parent);
-    box.show();
+    const auto box = potoran::ui::MakeMessageBox(parent, text, title.isEmpty() ? parent->windowTitle() : title);
+    box->show();
     Settle();
-    Save(&box, dir, "win-message.png");
+    Save(box.get(), dir, "win-message.png");
   });
 
   MainWindow window;
@@ -182,11 +181,11 @@ int main(int argc, char** argv) {
   bool messageTaken = false;
   potoran::ui::SetQuestionSink([&](QWidget* parent, const QString& text, const QString& title, const QString& extra) {
     if (!messageTaken) {
-      QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
-      box.addButton(extra, QMessageBox::ActionRole);
-      box.show();
+      const auto box = potoran::ui::MakeMessageBox(parent, text, title);
+      box->addButton(extra, QMessageBox::ActionRole);
+      box->show();
       Settle();
-      Save(&box, dir, "check-line-message.png");
+      Save(box.get(), dir, "check-line-message.png");
       messageTaken = true;
     }
     return true;  // 「手順を見る」

@@ -18,8 +18,8 @@ namespace potoran::cli {
 std::vector<float> ParseRandomList(const std::string& list) {
   return ParseNumberList<float>(
       list, [](float value) { return value >= 0.0f && value < 1.0f; },
-      [](int n, const std::string& item) {
-        return "--random: item " + std::to_string(n) + ": '" + item + "' is not a number in [0, 1)";
+      [](int n, const std::string& quoted) {
+        return "--random: item " + std::to_string(n) + ": " + quoted + " is not a number in [0, 1)";
       });
 }
 
@@ -51,7 +51,7 @@ void AddChooseCommand(CLI::App& app, Runner& run) {
   command->add_option("--random", options->random, "comma-separated random values in [0, 1), used in turn");
   command->add_option("--level", options->level, "computer level")
       ->required()
-      ->check(CLI::IsMember({"weak", "medium", "strong"}));
+      ->check(OneOf({"weak", "medium", "strong"}));
   command->callback([options, &run] {
     run = [options] {
       std::unique_ptr<RandomSource> random = MakeRandom(options->random);

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "cli/bad_input.h"
 #include "cli/commands.h"
 #include "cli/position_setup.h"
 #include "core/version.h"
@@ -23,7 +24,7 @@ std::string UnknownSubcommand(const CLI::App& app, int argc, char** argv) {
       if (command->check_name(a)) return {};
       known += (known.empty() ? "" : ", ") + command->get_name();
     }
-    return "unknown subcommand '" + a + "' (the subcommands are " + known + ")";
+    return "unknown subcommand " + potoran::cli::Quoted(a) + " (the subcommands are " + known + ")";
   }
   return {};
 }
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
     std::cout << e.what() << '\n';
     return 0;
   } catch (const CLI::ParseError& e) {
-    std::cerr << "potoran-cli: " << e.what() << '\n';
+    std::cerr << "potoran-cli: " << ParseErrorLine(app, e, argc, argv) << '\n';
     return 2;
   }
   try {

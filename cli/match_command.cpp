@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <sstream>
 
@@ -129,17 +130,18 @@ void RunMatch(const MatchOptions& options) {
 void AddMatchCommand(CLI::App& app, Runner& run) {
   auto options = std::make_shared<MatchOptions>();
   CLI::App* command = app.add_subcommand("match", "games between two computer players");
-  const auto levels = CLI::IsMember({"weak", "medium", "strong"});
+  const CLI::Validator levels = OneOf({"weak", "medium", "strong"});
   command->add_option("--first", options->first, "level of the first player")->required()->check(levels);
   command->add_option("--second", options->second, "level of the second player")->required()->check(levels);
-  // The count is checked by the match itself, whose message says what is wanted.
-  command->add_option("--games", options->games, "number of games (at least 1)");
-  command->add_option("--seed", options->seed, "seed of the random generator (default: the clock)");
+  command->add_option("--games", options->games, "number of games (at least 1)")
+      ->check(WholeNumberIn(1, std::numeric_limits<int>::max()));
+  command->add_option("--seed", options->seed, "seed of the random generator (default: the clock)")
+      ->check(WholeNumberIn(0, std::numeric_limits<std::uint32_t>::max()));
   command->add_option("--gap", options->gap, "gap mode (default on, as a new program starts)")
-      ->check(CLI::IsMember({"on", "off"}));
+      ->check(OneOf({"on", "off"}));
   command->add_option("--slowest", options->slowest,
                       "list the N slowest choices with the moves before each, to replay with choose")
-      ->check(CLI::NonNegativeNumber);
+      ->check(WholeNumberIn(0, std::numeric_limits<int>::max()));
   command->callback([options, &run] { run = [options] { RunMatch(*options); }; });
 }
 

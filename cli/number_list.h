@@ -9,14 +9,15 @@
 #include <system_error>
 #include <vector>
 
-#include "cli/position_setup.h"
+#include "cli/bad_input.h"
 
 namespace potoran::cli {
 
 // Reads list as items separated by commas, each wholly one number of type T.
 // An item that is empty, holds anything else or a value that accept refuses
-// throws UsageError{describe(n, item)}, n counting the items from 1. An empty
-// list is a single empty item; an option that allows none says so before.
+// throws UsageError{describe(n, quoted)}, n counting the items from 1 and
+// quoted being the item as Quoted shows it. An empty list is a single empty
+// item; an option that allows none says so before.
 template <typename T, typename Accept, typename Describe>
 std::vector<T> ParseNumberList(const std::string& list, Accept accept, Describe describe) {
   std::vector<T> values;
@@ -27,7 +28,7 @@ std::vector<T> ParseNumberList(const std::string& list, Accept accept, Describe 
     T value{};
     const char* last = item.data() + item.size();
     const auto [ptr, ec] = std::from_chars(item.data(), last, value);
-    if (item.empty() || ec != std::errc() || ptr != last || !accept(value)) throw UsageError{describe(n, item)};
+    if (item.empty() || ec != std::errc() || ptr != last || !accept(value)) throw UsageError{describe(n, Quoted(item))};
     values.push_back(value);
     if (end == std::string::npos) break;
     start = end + 1;

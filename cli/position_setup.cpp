@@ -5,6 +5,7 @@
 
 #include "cli/number_list.h"
 #include "core/game.h"
+#include "core/item_text.h"
 #include "record/record_file.h"
 
 namespace potoran::cli {
@@ -19,15 +20,15 @@ void AddPositionOptions(CLI::App& command, PositionOptions& options) {
   command.add_option("--gap", options.gap,
                      "gap mode (two empty columns beyond the outermost boxes); default on, and for a record the "
                      "mode its moves fit")
-      ->check(CLI::IsMember({"on", "off"}));
+      ->check(OneOf({"on", "off"}));
 }
 
 std::vector<int> ParseMoves(const std::string& list) {
   if (list.empty()) return {};
   return ParseNumberList<int>(
       list, [](int) { return true; },
-      [](int n, const std::string& item) {
-        return "move " + std::to_string(n) + ": '" + item + "' is not a whole number";
+      [](int n, const std::string& quoted) {
+        return "move " + std::to_string(n) + ": " + quoted + " is not a whole number";
       });
 }
 
@@ -63,7 +64,10 @@ void SetUpPosition(Game& game, const PositionOptions& options) {
     std::string message;
     const std::optional<Record> record = LoadRecordFile(options.record, game.splitable, &message,
                                                         options.gap.empty() ? GapChoice::kEither : GapChoice::kOnly);
-    if (!record) throw UsageError{message};
+    // The reader names the file whole, as the game's windows show it; a line
+    // on stderr quotes it short.
+    if (!record)
+      throw UsageError{WithShortQuote(message, ShownText(options.record), ShownText(options.record, kShownItemChars))};
     ReplayRecord(game, *record);
     return;
   }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/bad_input.h"
+
 namespace potoran {
 class Game;
 }
@@ -25,11 +27,6 @@ struct PositionOptions {
 
 // Adds --moves, --record and --gap to a subcommand.
 void AddPositionOptions(CLI::App& command, PositionOptions& options);
-
-// A failure that ends the tool with exit status 2 and this line on stderr.
-struct UsageError {
-  std::string message;
-};
 
 // Parses "0,1,-1" into columns; empty means no moves. Throws UsageError naming
 // the move number of an item that is not a whole number.

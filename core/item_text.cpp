@@ -1,31 +1,60 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/item_text.h"
 
+#include <algorithm>
+
 namespace potoran {
+
+LineReader::LineReader(std::string_view text) : text_(text) {
+  const std::size_t last = text.find_last_not_of(" \t\r\n");
+  blankTail_ = last == std::string_view::npos ? 0 : last + 1;
+}
+
+std::optional<std::string_view> LineReader::Next() {
+  // A line that starts in the blank tail is one of the blank lines at the end.
+  if (pos_ >= blankTail_) return std::nullopt;
+  const std::size_t end = std::min(text_.find_first_of("\r\n", pos_), text_.size());
+  const std::string_view line = text_.substr(pos_, end - pos_);
+  pos_ = end + 1;
+  if (end + 1 < text_.size() && text_[end] == '\r' && text_[end + 1] == '\n') ++pos_;
+  return line;
+}
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    if (i == text.size() || text[i] == '\n' || text[i] == '\r') {
-      lines.push_back(text.substr(start, i - start));
-      if (i + 1 < text.size() && text[i] == '\r' && text[i + 1] == '\n') ++i;
-      start = i + 1;
-    }
-  }
-  while (!lines.empty() && lines.back().find_first_not_of(" \t") == std::string_view::npos) lines.pop_back();
+  LineReader reader(text);
+  while (const auto line = reader.Next()) lines.push_back(*line);
   return lines;
+}
+
+namespace {
+
+// Takes the first item of a line off rest, with the comma after it; more
+// says whether another item follows.
+std::string_view TakeItem(std::string_view& rest, bool& more) {
+  const std::size_t comma = rest.find(',');
+  const std::string_view item = rest.substr(0, comma);
+  more = comma != std::string_view::npos;
+  rest.remove_prefix(more ? comma + 1 : rest.size());
+  return item;
+}
+
+}  // namespace
+
+std::optional<std::string_view> ItemReader::Next() {
+  if (!inLine_) {
+    const std::optional<std::string_view> line = lines_.Next();
+    if (!line) return std::nullopt;
+    rest_ = *line;
+    inLine_ = true;
+    ++line_;
+  }
+  return TakeItem(rest_, inLine_);
 }
 
 std::vector<std::string_view> SplitItems(std::string_view line) {
   std::vector<std::string_view> items;
-  std::size_t from = 0;
-  for (;;) {
-    const std::size_t comma = line.find(',', from);
-    items.push_back(line.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from));
-    if (comma == std::string_view::npos) break;
-    from = comma + 1;
-  }
+  for (bool more = true; more;) items.push_back(TakeItem(line, more));
   return items;
 }
 
@@ -76,9 +105,9 @@ std::string Hex(unsigned value) {
   return std::string("\\x") + digits[(value >> 4) & 0xF] + digits[value & 0xF];
 }
 
-}  // namespace
-
-std::string ShownText(std::string_view text, std::size_t mostChars) {
+// text with control characters escaped, bytes that are not UTF-8 escaped or
+// (badBytes given) replaced by it, cut after mostChars characters.
+std::string Shown(std::string_view text, std::size_t mostChars, const char* badBytes) {
   std::string out;
   std::size_t chars = 0;
   for (std::size_t i = 0; i < text.size(); ++chars) {
@@ -89,7 +118,7 @@ std::string ShownText(std::string_view text, std::size_t mostChars) {
     char32_t cp = 0;
     const std::size_t len = Utf8Sequence(text, i, &cp);
     if (len == 0) {
-      out += Hex(static_cast<unsigned char>(text[i]));
+      out += badBytes ? std::string(badBytes) : Hex(static_cast<unsigned char>(text[i]));
       ++i;
       continue;
     }
@@ -102,5 +131,11 @@ std::string ShownText(std::string_view text, std::size_t mostChars) {
   }
   return out;
 }
+
+}  // namespace
+
+std::string ShownText(std::string_view text, std::size_t mostChars) { return Shown(text, mostChars, nullptr); }
+
+std::string ShownFileName(std::string_view path) { return Shown(path, std::string_view::npos, "\uFFFD"); }
 
 }  // namespace potoran

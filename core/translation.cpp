@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/translation.h"
 
+#include <string>
 #include <vector>
 
 namespace potoran {
@@ -17,8 +18,14 @@ Translator InstallTranslator(Translator translator) {
   return old;
 }
 
-std::string Translate(const char* context, const char* source) {
-  return installed ? installed(context, source) : std::string(source);
+std::string Translate(const char* context, const char* source, const char* /*disambiguation*/, int count) {
+  if (installed) return installed(context, source, count);
+  std::string text(source);
+  if (count < 0) return text;
+  const std::string number = std::to_string(count);
+  for (std::size_t at = text.find("%n"); at != std::string::npos; at = text.find("%n", at + number.size()))
+    text.replace(at, 2, number);
+  return text;
 }
 
 std::string FillIn(std::string_view text, std::initializer_list<std::string_view> args) {

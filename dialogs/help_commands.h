@@ -27,15 +27,20 @@ QUrl DownloadPageUrl();
 QString DecoyProgram(const QStringList& candidates = {});
 
 // Opens a document or address with its associated application; replaceable
-// so that tests open nothing. Answers whether the system took it.
-using UrlOpener = std::function<bool(const QUrl&)>;
+// so that tests open nothing. When no application opened it, notOpened (if
+// any) is called, at once or once the desktop's opener has given up.
+using UrlOpener = std::function<void(const QUrl&, std::function<void()> notOpened)>;
 UrlOpener SetUrlOpener(UrlOpener opener);
 // Starts a program without arguments; replaceable for tests. Answers whether
 // it started.
 using ProgramStarter = std::function<bool(const QString&)>;
 ProgramStarter SetProgramStarter(ProgramStarter starter);
 
-void OpenHelpPage();
+// The help page in the language in use, with its associated application;
+// when none opens it, in the game's own help window, and when even that
+// cannot read it, a message box beside parent names the file.
+void OpenHelpPage(QWidget* parent);
+void OpenHelpPage(QWidget* parent, const QString& page);
 void OpenDownloadPage();
 void ShowVersionWindow(QWidget* parent);
 // Starts the decoy program; only when it started is the decoy button hidden.

@@ -4,8 +4,10 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QKeyEvent>
+#include <vector>
 
 #include "core/game.h"
+#include "ui/platform/text_room.h"
 #include "ui/platform/twips.h"
 
 namespace potoran::ui {
@@ -17,6 +19,20 @@ T* Place(T* w, const char* name, const TwipRect& r) {
   w->setObjectName(QString::fromLatin1(name));
   SetTwipGeometry(w, r);
   return w;
+}
+
+// Tab stops at the selected option of a group, from where the arrow keys
+// choose another; the others are reached by the arrows and the mouse alone.
+void TabStopsAtSelected(const std::vector<QRadioButton*>& group) {
+  auto update = [group] {
+    for (QRadioButton* b : group) {
+      const Qt::FocusPolicy policy = b->focusPolicy();
+      b->setFocusPolicy(b->isChecked() ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                       : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
+  };
+  for (QRadioButton* b : group) QObject::connect(b, &QRadioButton::toggled, b, update);
+  update();
 }
 
 }  // namespace
@@ -53,16 +69,20 @@ NewGameDialog::NewGameDialog(Game& game, std::function<void()> showPlayImage, QW
 
   check1_ = Place(new QCheckBox(tr("リーチの表示"), this), "Check1", {480, 3480, 1815, 375});
   chkSplit_ = Place(new QCheckBox(tr("間隔を空ける"), this), "chk_split", {2520, 3480, 1335, 255});
-  ok_ = Place(new QPushButton(QStringLiteral("ok"), this), "ok", {360, 4080, 1695, 495});
+  // A longer caption (English) takes the free room on its right.
+  GrowToText(chkSplit_, Qt::RightEdge);
+  ok_ = Place(new QPushButton(tr("ok"), this), "ok", {360, 4080, 1695, 495});
   cancel_ = Place(new QPushButton(tr("キャンセル"), this), "cancel", {2520, 4080, 1575, 495});
   // Return presses ok wherever the focus is; Esc presses cancel (below).
   ok_->setDefault(true);
   cancel_->setAutoDefault(false);
 
-  // Tab order of the focusable controls, as designed.
+  // Tab goes as the dialog reads, top to bottom and left to right: who moves
+  // first, the two players, the two check boxes, ok, キャンセル. In each
+  // group of options it stops at the selected one.
   QWidget* order[] = {senRnd_,       sen1_,         seats_[0][0], seats_[0][1], seats_[0][2], seats_[0][3],
-                      seats_[1][3], seats_[1][2], seats_[1][1], seats_[1][0], ok_,          cancel_,
-                      check1_,      chkSplit_};
+                      seats_[1][0], seats_[1][1], seats_[1][2], seats_[1][3], check1_,      chkSplit_,
+                      ok_,          cancel_};
   for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
   connect(ok_, &QPushButton::clicked, this, &NewGameDialog::Accept);
@@ -70,6 +90,8 @@ NewGameDialog::NewGameDialog(Game& game, std::function<void()> showPlayImage, QW
   senRnd_->installEventFilter(this);
 
   Preset();
+  TabStopsAtSelected({senRnd_, sen1_});
+  for (auto& seats : seats_) TabStopsAtSelected({seats[0], seats[1], seats[2], seats[3]});
   // The focus starts on the selected option of "先手": on "ランダム" it moves
   // on to ok at once, so it starts there; "第一プレイヤー" keeps it.
   if (sen1_->isChecked()) sen1_->setFocus(Qt::OtherFocusReason);

@@ -5,12 +5,16 @@
 
 #include "core/version.h"
 #include "dialogs/about_settings.h"
+#include "ui/language.h"
 #include "ui/platform/fonts.h"
+#include "ui/platform/text_room.h"
 #include "ui/platform/twips.h"
 
 namespace potoran::ui {
 
-VersionWindow::VersionWindow(QWidget* parent) : QDialog(parent) {
+QString VersionWindow::BuiltHomepage() { return QString::fromUtf8(POTORAN_HOMEPAGE_TEXT); }
+
+VersionWindow::VersionWindow(QWidget* parent, const QString& homepage) : QDialog(parent) {
   setObjectName(QStringLiteral("verinfo"));
   const QString version = QStringLiteral("ver" POTORAN_VERSION_TEXT);
   setWindowTitle(tr("ぽとらん   %1").arg(version));
@@ -34,13 +38,20 @@ VersionWindow::VersionWindow(QWidget* parent) : QDialog(parent) {
   };
   label("Label1", tr("ぽとらん"), {1080, 480, 2295, 735}, GothicFont(26.25, true));
   label("Label2", version, {3960, 840, 2175, 375}, GothicFont(14.25, true));
-  label("Label3", QString::fromUtf8(POTORAN_MAKER_NAME_TEXT), {480, 2160, 1455, 375}, GothicFont(14.25, true));
+  // The maker's name is a build setting, given in both languages.
+  const char* maker = CurrentLanguage() == Language::kEnglish ? POTORAN_MAKER_NAME_EN_TEXT : POTORAN_MAKER_NAME_TEXT;
+  GrowToText(label("Label3", QString::fromUtf8(maker), {480, 2160, 1455, 375}, GothicFont(14.25, true)),
+             Qt::RightEdge);
   QFont italic = GothicFont(14.25);
   italic.setItalic(true);
-  QLabel* contact = label("Label4", QString::fromUtf8(POTORAN_MAKER_CONTACT_TEXT), {2160, 2160, 3975, 375}, italic);
-  QPalette blue = contact->palette();
+  // The place of the maker's address holds the game's home page, or stays
+  // blank: the window names no address that does not exist.
+  QLabel* home = label("Label4", homepage, {2160, 2160, 3975, 375}, italic);
+  home->setTextFormat(Qt::PlainText);
+  home->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  QPalette blue = home->palette();
   blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-  contact->setPalette(blue);
+  home->setPalette(blue);
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("Command1"));

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "core/game.h"
+#include "face/below_dialogs.h"
 #include "face/login_name.h"
 #include "ui/platform/accessibility.h"
 #include "ui/pictures.h"
@@ -103,6 +104,7 @@ FaceWindow::FaceWindow(Game& game, QWidget* parent)
   // The designed client area and place on the screen.
   setFixedSize(TwipsToPixels(4785), TwipsToPixels(1380));
   move(TwipsToPixels(6525), TwipsToPixels(7275));
+  new BelowDialogs(this);
 }
 
 QLabel* FaceWindow::label(const char* name) const { return findChild<QLabel*>(QString::fromLatin1(name)); }

@@ -2,7 +2,8 @@
 #pragma once
 // Frm_face: the companion window with a face made of text on a pale yellow
 // disc, a speech balloon, the thinking-progress bar of the computer players and
-// a second Retry! button. It stays on top of the other windows, is shown
+// a second Retry! button. It stays on top of the other windows (the game's own
+// dialogs and message boxes excepted, which lie above it), is shown
 // without taking the focus and stays out of the task bar.
 #include <QLabel>
 #include <QPushButton>

@@ -8,7 +8,9 @@
 //    wins (or reaches move 200) ends the game during the replay; the writer
 //    keeps that last move, as it does for every finished game, and the game
 //    read back is the same finished game.
-// A text it refuses must come with a problem to show the user.
+// A text it refuses must come with a problem to show the user. Read in either
+// mode, a text is what the modes one by one make of it: the first mode's
+// record, else the other's, else refused as the first mode refuses it.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,8 +24,8 @@ namespace {
 using namespace potoran;
 using namespace potoran::fuzz;
 
-void CheckRecord(std::string_view text, bool gap) {
-  const RecordCheck check = ParseRecord(text, gap);
+// check is ParseRecord(text, gap).
+void CheckRecord(const RecordCheck& check, bool gap) {
   if (!check.record) {
     Require(!check.problem.empty(), "a refused record without a problem");
     return;
@@ -62,11 +64,30 @@ void CheckRecord(std::string_view text, bool gap) {
   Require(FormatRecord(game) == written, "the writer's text changed after reading it back");
 }
 
+// first and other are ParseRecord(text, gap) and ParseRecord(text, !gap).
+void CheckEitherMode(std::string_view text, bool gap, const RecordCheck& first, const RecordCheck& other) {
+  const RecordCheck either = ParseRecord(text, gap, GapChoice::kEither);
+  const RecordCheck& expected = first.record || !other.record ? first : other;
+  Require(either.record.has_value() == expected.record.has_value(), "either mode accepts otherwise than one by one");
+  if (!either.record) {
+    Require(either.problem == first.problem, "either mode refuses with another problem than the first mode");
+    return;
+  }
+  Require(either.record->splitable == expected.record->splitable, "either mode took another mode");
+  Require(either.record->columns == expected.record->columns, "either mode read other moves");
+  Require(either.record->sente == expected.record->sente && either.record->gote == expected.record->gote,
+          "either mode read other seats");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  CheckRecord(text, true);
-  CheckRecord(text, false);
+  const RecordCheck gap = ParseRecord(text, true);
+  const RecordCheck narrow = ParseRecord(text, false);
+  CheckRecord(gap, true);
+  CheckRecord(narrow, false);
+  CheckEitherMode(text, true, gap, narrow);
+  CheckEitherMode(text, false, narrow, gap);
   return 0;
 }

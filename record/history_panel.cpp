@@ -24,6 +24,7 @@ QPushButton* HistoryButton(QWidget* frame, const char* name, const char* text, c
 
 HistoryPanel::HistoryPanel(Game& game, QWidget* parent) : QFrame(parent), game_(game) {
   setObjectName(QStringLiteral("FrameHis"));
+  setAccessibleName(tr("棋譜の欄"));
   SetTwipGeometry(this, {8160, 720, 1815, 5655});
   Colour(this, parent->palette().color(QPalette::Window), parent->palette().color(QPalette::WindowText));
   first_ = HistoryButton(this, "His1st", "<<", {120, 240, 375, 255}, tr("最初の局面へ"));

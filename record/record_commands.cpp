@@ -3,9 +3,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 
 #include "record/record_file.h"
+#include "ui/platform/file_names.h"
 
 namespace potoran::ui {
 
@@ -15,18 +15,12 @@ QString RecordFileFilter() {
 
 namespace {
 
-std::string FilePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+// The file a name chosen in a dialog stands for, as the system's bytes.
+std::string FilePath(const QString& path) { return SystemFileName(path).toStdString(); }
 
-}  // namespace
-
-void SaveRecordTo(Game& game, const QString& path) {
+bool OpenRecordAt(Game& game, const std::string& path) {
   std::string message;
-  if (!SaveRecordFile(FilePath(path), game, &message)) game.hooks().ShowMessage(message);
-}
-
-bool OpenRecordFrom(Game& game, const QString& path) {
-  std::string message;
-  if (!OpenRecordFile(FilePath(path), game, &message)) {
+  if (!OpenRecordFile(path, game, &message)) {
     game.hooks().ShowMessage(message);
     return false;
   }
@@ -36,11 +30,22 @@ bool OpenRecordFrom(Game& game, const QString& path) {
   return true;
 }
 
-bool OpenNamedRecord(Game& game, FileDialogs& files, const QString& path) {
+}  // namespace
+
+void SaveRecordTo(Game& game, const QString& path) {
+  std::string message;
+  if (!SaveRecordFile(FilePath(path), game, &message)) game.hooks().ShowMessage(message);
+}
+
+bool OpenRecordFrom(Game& game, const QString& path) { return OpenRecordAt(game, FilePath(path)); }
+
+bool OpenNamedRecord(Game& game, FileDialogs& files, const QByteArray& path) {
   // Absolute, so that a later save dialog offers this very file whatever
-  // folder it opens in.
-  files.fileName = QFileInfo(path).absoluteFilePath();
-  return OpenRecordFrom(game, files.fileName);
+  // folder it opens in; the dialog shows the name, the file is read by its
+  // bytes.
+  const QByteArray absolute = AbsoluteFileName(path);
+  files.fileName = QFile::decodeName(absolute);
+  return OpenRecordAt(game, absolute.toStdString());
 }
 
 void SaveCommand(Game& game, FileDialogs& files, QWidget* parent) {

@@ -3,6 +3,7 @@
 // The two record file commands of the main window, "名前をつけて保存" and
 // "開く", and opening a record named on the command line. What goes wrong is
 // told through the game's message hook.
+#include <QByteArray>
 #include <QString>
 
 #include "core/game.h"
@@ -21,12 +22,13 @@ void SaveCommand(Game& game, FileDialogs& files, QWidget* parent);
 // Opens the file chosen in the open dialog; a file that is not a record or
 // cannot be read gives a message box and changes nothing.
 void OpenCommand(Game& game, FileDialogs& files, QWidget* parent);
-// The same for a file already chosen; opening returns whether the record is
-// now the game.
+// The same for a file already chosen (a name as the dialog gives it);
+// opening returns whether the record is now the game.
 void SaveRecordTo(Game& game, const QString& path);
 bool OpenRecordFrom(Game& game, const QString& path);
-// Opens a record named outside the dialog (on the command line) as "開く"
-// opens the one chosen in it; the dialogs then offer its name.
-bool OpenNamedRecord(Game& game, FileDialogs& files, const QString& path);
+// Opens a record named outside the dialog (on the command line, as the
+// system's bytes) as "開く" opens the one chosen in it; the dialogs then
+// offer its name.
+bool OpenNamedRecord(Game& game, FileDialogs& files, const QByteArray& path);
 
 }  // namespace potoran::ui

@@ -22,15 +22,6 @@ struct Item {
   int line = 0;
 };
 
-// Every item of the text with the number of its line.
-std::vector<Item> ItemsOf(std::string_view text) {
-  std::vector<Item> items;
-  const std::vector<std::string_view> lines = SplitLines(text);
-  for (std::size_t n = 0; n < lines.size(); ++n)
-    for (std::string_view item : SplitItems(lines[n])) items.push_back({item, static_cast<int>(n + 1)});
-  return items;
-}
-
 // The number an item holds as written: without the spaces around it and
 // without its double quotes.
 std::string_view NumberText(std::string_view s) {
@@ -78,7 +69,7 @@ std::string MoveProblem(const Game& scratch, int n, long long col, std::string_v
 }
 
 // The file's name as the messages show it (they put it in quotes).
-std::string FileName(const std::string& path) { return ShownText(path); }
+std::string FileName(const std::string& path) { return ShownFileName(path); }
 
 }  // namespace
 
@@ -94,26 +85,90 @@ std::string FormatRecord(const Game& game) {
   return out;
 }
 
-RecordCheck ParseRecord(std::string_view text, bool splitable) {
-  RecordCheck check;
-  const std::vector<Item> items = ItemsOf(WithoutByteOrderMark(text));
-  if (items.empty()) {
-    check.problem = Translate("RecordFile", "ファイルが空です");
-    return check;
+namespace {
+
+// The column items of a record, after its three head items, read as far as a
+// replay asks for them: a refused file is read only up to its first bad item,
+// and only once however many gap modes its moves are tried in.
+class MoveItems {
+ public:
+  explicit MoveItems(ItemReader& reader) : reader_(reader) {}
+
+  // The column of move n (from 1), read now if it has not been; nothing when
+  // the file ends before it or holds something else, problem then saying so.
+  std::optional<long long> Column(int n, std::string* problem) {
+    while (static_cast<int>(items_.size()) < n && !ended_) {
+      const std::optional<std::string_view> text = reader_.Next();
+      if (!text) ended_ = true;
+      else items_.push_back({*text, reader_.line()});
+    }
+    if (static_cast<int>(items_.size()) < n) {
+      *problem =
+          FillIn(Translate("RecordFile", "ファイルが途中で終わっています（第%1手がありません）"), {std::to_string(n)});
+      return std::nullopt;
+    }
+    const Item& item = items_[static_cast<std::size_t>(n) - 1];
+    const auto col = ItemNumber(item.text);
+    if (!col) *problem = NotANumber(item, FillIn(Translate("RecordFile", "第%1手の列"), {std::to_string(n)}));
+    return col;
   }
+
+  std::string_view Text(int n) const { return NumberText(items_[static_cast<std::size_t>(n) - 1].text); }
+
+ private:
+  ItemReader& reader_;
+  std::vector<Item> items_;
+  bool ended_ = false;
+};
+
+// The outcome of replaying a record's moves in one gap mode.
+struct MovesCheck {
+  std::vector<int> columns;  // all of them when problem is empty
+  std::string problem;
+  bool unplayable = false;  // the items were numbers, but a move did not fit the mode
+};
+
+MovesCheck CheckMoves(MoveItems& items, int moves, bool splitable) {
+  MovesCheck check;
+  auto scratch = std::make_unique<Game>();
+  scratch->splitable = splitable;
+  scratch->StartGame({.openingBox = false, .exchangeSeats = false});
+  for (int n = 1; n <= moves; ++n) {
+    const std::optional<long long> col = items.Column(n, &check.problem);
+    if (!col) return check;
+    check.problem = MoveProblem(*scratch, n, *col, items.Text(n));
+    if (!check.problem.empty()) {
+      check.unplayable = true;
+      return check;
+    }
+    scratch->PlayMove(static_cast<int>(*col));
+    check.columns.push_back(static_cast<int>(*col));
+  }
+  return check;
+}
+
+}  // namespace
+
+RecordCheck ParseRecord(std::string_view text, bool splitable, GapChoice gap) {
+  RecordCheck check;
+  ItemReader reader(WithoutByteOrderMark(text));
   static const char* const kHeadNames[3] = {TranslatableText("RecordFile", "先手の種類"),
                                             TranslatableText("RecordFile", "後手の種類"),
                                             TranslatableText("RecordFile", "手数")};
+  Item heads[3];
   long long head[3] = {};
   for (int k = 0; k < 3; ++k) {
-    if (static_cast<std::size_t>(k) >= items.size()) {
-      check.problem = FillIn(Translate("RecordFile", "1行目で終わっています（%1がありません）"),
-                             {Translate("RecordFile", kHeadNames[k])});
+    const std::optional<std::string_view> item = reader.Next();
+    if (!item) {
+      check.problem = k == 0 ? Translate("RecordFile", "ファイルが空です")
+                             : FillIn(Translate("RecordFile", "1行目で終わっています（%1がありません）"),
+                                      {Translate("RecordFile", kHeadNames[k])});
       return check;
     }
-    const auto v = ItemNumber(items[k].text);
+    heads[k] = {*item, reader.line()};
+    const auto v = ItemNumber(heads[k].text);
     if (!v) {
-      check.problem = NotANumber(items[k], Translate("RecordFile", kHeadNames[k]));
+      check.problem = NotANumber(heads[k], Translate("RecordFile", kHeadNames[k]));
       return check;
     }
     head[k] = *v;
@@ -121,48 +176,41 @@ RecordCheck ParseRecord(std::string_view text, bool splitable) {
   for (int k = 0; k < 2; ++k)
     if (head[k] < kHuman || head[k] > kStrong) {
       check.problem = FillIn(Translate("RecordFile", "%1 %2 は 0～3 のどれでもありません"),
-                             {Translate("RecordFile", kHeadNames[k]), Shown(NumberText(items[k].text))});
+                             {Translate("RecordFile", kHeadNames[k]), Shown(NumberText(heads[k].text))});
       return check;
     }
   // A game saved while its review showed no move says 0: no moves either.
   if (head[2] < 0) {
-    check.problem = FillIn(Translate("RecordFile", "手数 %1 が負の数です"), {Shown(NumberText(items[2].text))});
+    check.problem = FillIn(Translate("RecordFile", "手数 %1 が負の数です"), {Shown(NumberText(heads[2].text))});
     return check;
   }
   if (head[2] - 1 > kMaxMoves) {
     check.problem = FillIn(Translate("RecordFile", "手数 %1 は多すぎます（記録できるのは%2手までです）"),
-                           {Shown(NumberText(items[2].text)), std::to_string(kMaxMoves)});
+                           {Shown(NumberText(heads[2].text)), std::to_string(kMaxMoves)});
     return check;
   }
 
+  const int moves = head[2] > 0 ? static_cast<int>(head[2]) - 1 : 0;
+  MoveItems items(reader);
+  MovesCheck moved = CheckMoves(items, moves, splitable);
+  // The file does not say in which mode it was played: moves that do not fit
+  // this mode may be a game of the other one. A bad item is bad in both.
+  if (!moved.problem.empty() && moved.unplayable && gap == GapChoice::kEither) {
+    MovesCheck other = CheckMoves(items, moves, !splitable);
+    if (other.problem.empty()) {
+      splitable = !splitable;
+      moved = std::move(other);
+    }
+  }
+  if (!moved.problem.empty()) {
+    check.problem = std::move(moved.problem);
+    return check;
+  }
   Record record;
   record.splitable = splitable;
   record.sente = static_cast<int>(head[0]);
   record.gote = static_cast<int>(head[1]);
-  const int moves = head[2] > 0 ? static_cast<int>(head[2]) - 1 : 0;
-  auto scratch = std::make_unique<Game>();
-  scratch->splitable = splitable;
-  scratch->StartGame({.openingBox = false, .exchangeSeats = false});
-  for (int n = 1; n <= moves; ++n) {
-    const std::size_t k = static_cast<std::size_t>(n) + 2;
-    if (k >= items.size()) {
-      check.problem =
-          FillIn(Translate("RecordFile", "ファイルが途中で終わっています（第%1手がありません）"), {std::to_string(n)});
-      return check;
-    }
-    const auto col = ItemNumber(items[k].text);
-    if (!col) {
-      check.problem = NotANumber(items[k], FillIn(Translate("RecordFile", "第%1手の列"), {std::to_string(n)}));
-      return check;
-    }
-    std::string problem = MoveProblem(*scratch, n, *col, NumberText(items[k].text));
-    if (!problem.empty()) {
-      check.problem = std::move(problem);
-      return check;
-    }
-    scratch->PlayMove(static_cast<int>(*col));
-    record.columns.push_back(static_cast<int>(*col));
-  }
+  record.columns = std::move(moved.columns);
   check.record = std::move(record);
   return check;
 }
@@ -204,13 +252,7 @@ std::optional<Record> LoadRecordFile(const std::string& path, bool splitable, st
     }
     return std::nullopt;
   }
-  RecordCheck check = ParseRecord(read.text, splitable);
-  if (!check.record && gap == GapChoice::kEither) {
-    // The file does not say in which mode it was played: moves that do not
-    // fit this mode may be a game of the other one.
-    RecordCheck other = ParseRecord(read.text, !splitable);
-    if (other.record) return std::move(other.record);
-  }
+  RecordCheck check = ParseRecord(read.text, splitable, gap);
   if (!check.record) {
     if (message)
       *message = FillIn(Translate("RecordFile", "「%1」はぽとらんの棋譜ではありません（%2）。"), {FileName(path), check.problem});

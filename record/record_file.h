@@ -46,9 +46,15 @@ struct RecordCheck {
   std::string problem;
 };
 
+// The gap modes a record may be checked in: the one given only, or that one
+// first and then the other.
+enum class GapChoice { kOnly, kEither };
+
 // Reads and checks a record's text; splitable is the gap mode the record will
-// be replayed in.
-RecordCheck ParseRecord(std::string_view text, bool splitable);
+// be replayed in, or, with kEither, the one tried first. The text is read
+// once, up to the first item that is wrong in every mode tried; a record that
+// fits neither mode is described as the first mode sees it.
+RecordCheck ParseRecord(std::string_view text, bool splitable, GapChoice gap = GapChoice::kOnly);
 
 // Sets the game's gap mode to the record's, resets the game to the record's
 // seats (no opening box, no exchange of the seats) and replays its moves.
@@ -70,10 +76,6 @@ bool SaveRecordFile(const std::string& path, const Game& game, std::string* mess
 // message names the file and the problem (of the game's mode) in one
 // Japanese line. A FIFO, a device or a folder is refused at once.
 bool OpenRecordFile(const std::string& path, Game& game, std::string* message);
-
-// The gap modes a record may be checked in: the one given only, or that one
-// first and then the other.
-enum class GapChoice { kOnly, kEither };
 
 // Reads and checks the record at path without touching any game. On failure
 // returns nothing and sets message as OpenRecordFile does.

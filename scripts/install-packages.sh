@@ -22,16 +22,20 @@ game=(
   librsvg2-bin
 )
 
-# The tests and their tools: GoogleTest; the distribution's default clang and
-# its fuzzing runtime; the desktop's validators and its look-up of file types
-# for the install test; the manual pages' renderer; a display server for the
-# screenshots.
+# The tests and their tools: GoogleTest; the toolkit's private headers (the
+# accessibility test listens as a screen reader); the distribution's default
+# clang and its fuzzing runtime; the desktop's validators and its look-up of
+# file types for the install test; the manual pages' renderer; a display
+# server for the screenshots; the desktop's accessibility bus, its Python
+# client, a window manager and a key presser for the screen reader's check.
 test=(
   libgtest-dev libgmock-dev
+  qt6-base-private-dev
   clang libclang-rt-dev
   desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl
   groff-base
   xvfb xauth
+  at-spi2-core dbus-daemon python3-pyatspi openbox xdotool x11-utils
 )
 
 # The Debian package: debhelper and the package tools, lintian, and what the

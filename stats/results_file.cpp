@@ -49,7 +49,7 @@ bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
 
 std::string ResultsNoticeText(const ResultsNotice& n) {
   // The file names go into the texts' quotes.
-  const std::string file = ShownText(n.file);
+  const std::string file = ShownFileName(n.file);
   switch (n.kind) {
     case ResultsNotice::kUnreadable:
       return FillIn(Translate("ResultsFile",
@@ -66,7 +66,7 @@ std::string ResultsNoticeText(const ResultsNotice& n) {
     case ResultsNotice::kMalformedMoved:
       return FillIn(
           Translate("ResultsFile", "勝敗の記録「%1」は壊れていました（%2）。「%3」に移して、勝敗を0から数え直します。"),
-          {file, n.detail, ShownText(n.backup)});
+          {file, n.detail, ShownFileName(n.backup)});
     case ResultsNotice::kMalformedKept:
       return FillIn(
           Translate(
@@ -160,7 +160,7 @@ std::string ResultsFile::Save(const Results& results) {
   else if (WriteStatsFile(target_, results, &problem)) return {};
   if (toldFailure_) return {};
   toldFailure_ = true;
-  std::fprintf(stderr, "potoran: cannot save the results to %s\n", ShownText(path_).c_str());
+  std::fprintf(stderr, "potoran: cannot save the results to %s\n", ShownFileName(path_).c_str());
   return ResultsNoticeText({ResultsNotice::kNotSaved, path_, problem, {}});
 }
 

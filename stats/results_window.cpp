@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ui/platform/fonts.h"
+#include "ui/platform/text_room.h"
 #include "ui/platform/twips.h"
 
 namespace potoran::ui {
@@ -57,14 +58,23 @@ ResultsWindow::ResultsWindow(const Results& r, QWidget* parent) : QDialog(parent
     QLabel* t = Label(this, Indexed("LblTytle", i), tr(kTitles[i]), {150 + i * w, 150, 975, 375});
     t->setFont(GothicFont(11.25));
   }
-  Label(this, QStringLiteral("LblWrecord"), tr("連勝記録"), {360, 2640, 855, 255});
+  // Words longer than the designed ones (English) grow into the free room:
+  // the names of the streaks to the left, towards the figure before them or
+  // the window's edge, so that each still ends beside its own figure. The
+  // first one's figure starts where its label ends; a grown name keeps the
+  // space of a character before it, as the designed one does.
+  QLabel* winRecord = Label(this, QStringLiteral("LblWrecord"), tr("連勝記録"), {360, 2640, 855, 255});
+  GrowToText(winRecord, Qt::LeftEdge, winRecord->fontMetrics().averageCharWidth());
   Label(this, QStringLiteral("LblW"), QString::number(r.rWin), {1200, 2640, 495, 375});
-  Label(this, QStringLiteral("LblLrecord"), tr("連敗記録"), {1800, 2640, 855, 255});
+  GrowToText(Label(this, QStringLiteral("LblLrecord"), tr("連敗記録"), {1800, 2640, 855, 255}), Qt::LeftEdge);
   Label(this, QStringLiteral("LblL"), QString::number(r.rLost), {2760, 2640, 615, 375});
-  Label(this, QStringLiteral("Label1"), tr("現在"), {720, 3120, 615, 375});
-  Label(this, QStringLiteral("LblNow"),
-        (r.NowWin ? tr(" %1連勝") : tr(" %1連敗")).arg(r.NowNum),
-        {1680, 3120, 615, 255});
+  GrowToText(Label(this, QStringLiteral("Label1"), tr("現在"), {720, 3120, 615, 375}), Qt::LeftEdge);
+  // The streak's words may be longer than "連勝" (English counts "losses"):
+  // the label then takes the free room on its right, up to the OK button.
+  GrowToText(Label(this, QStringLiteral("LblNow"),
+                   r.NowWin ? tr(" %n連勝", nullptr, r.NowNum) : tr(" %n連敗", nullptr, r.NowNum),
+                   {1680, 3120, 615, 255}),
+             Qt::RightEdge);
 
   // Rows from the top: 強, 中, 弱.
   static const char* const kLevels[3] = {QT_TR_NOOP("強"), QT_TR_NOOP("中"), QT_TR_NOOP("弱")};
@@ -72,7 +82,8 @@ ResultsWindow::ResultsWindow(const Results& r, QWidget* parent) : QDialog(parent
   const int losses[3] = {r.lostNum3, r.lostNum2, r.lostNum1};
   for (int i = 0; i < 3; ++i) {
     const double t = hv * (1.5 * i + 2);
-    Label(this, Indexed("LblLV", i), tr(kLevels[i]), {150, t, 615, 375});
+    // A level's name may take its column up to the rule after it.
+    GrowToText(Label(this, Indexed("LblLV", i), tr(kLevels[i]), {150, t, 615, 375}), Qt::RightEdge);
     Label(this, Indexed("LblWin", i), QString::number(wins[i]), {120 + w, t, 855, 375});
     Label(this, Indexed("LblLost", i), QString::number(losses[i]), {120 + 2 * w, t, 855, 375});
     Label(this, Indexed("LblRate", i), RateText(wins[i], losses[i]), {150 + 3 * w, t, 975, 375});

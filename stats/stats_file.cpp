@@ -47,8 +47,8 @@ std::optional<Results> ParseStats(std::string_view text, std::string* problem) {
   text = WithoutByteOrderMark(text);
   const std::vector<std::string_view> lines = SplitLines(text);
   static const std::size_t kItems[3] = {3, 3, 6};
-  if (lines.size() < 3)
-    return fail(FillIn(Translate("StatsFile", "%1行しかありません"), {std::to_string(lines.size())}));
+  const int lineCount = static_cast<int>(lines.size());
+  if (lineCount < 3) return fail(Translate("StatsFile", "%n行しかありません", nullptr, lineCount));
   if (lines.size() > 3) return fail(Translate("StatsFile", "4行目以降に余計なものがあります"));
   // The writer ends every line; a last line without its end may have been cut
   // short in the middle of a number.
@@ -63,9 +63,9 @@ std::optional<Results> ParseStats(std::string_view text, std::string* problem) {
   for (int l = 0; l < 3; ++l) {
     const std::vector<std::string_view> items = TrimmedItems(lines[l]);
     const std::string line = std::to_string(l + 1);
-    if (items.size() != kItems[l])
-      return fail(FillIn(Translate("StatsFile", "%1行目の項目が%2個です（%3個のはずです）"),
-                         {line, std::to_string(items.size()), std::to_string(kItems[l])}));
+    if (const int itemCount = static_cast<int>(items.size()); items.size() != kItems[l])
+      return fail(FillIn(Translate("StatsFile", "%1行目の項目が%n個です（%2個のはずです）", nullptr, itemCount),
+                         {line, std::to_string(kItems[l])}));
     for (std::size_t k = 0; k < items.size(); ++k) {
       const std::string item = ShownText(items[k], kShownItemChars);
       if (counters[l][k] == nullptr) {

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>途中のフォルダーがありません</source>
-        <translation>a folder on the way does not exist</translation>
+        <translation>a folder in the path does not exist</translation>
     </message>
     <message>
         <source>ディスクに空きがありません</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>書き込みのできない場所です</source>
-        <translation>the place is read-only</translation>
+        <translation>the file system is read-only</translation>
     </message>
     <message>
         <source>ファイルが大きすぎます</source>
@@ -159,7 +159,14 @@
     </message>
     <message>
         <source>打てる列がありません。引き分けです。</source>
-        <translation>No column can take a box. It is a draw.</translation>
+        <translation>No column can take another box. It is a draw.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpCommands</name>
+    <message>
+        <source>ヘルプのページ「%1」を開けませんでした。</source>
+        <translation>Could not open the help page “%1”.</translation>
     </message>
 </context>
 <context>
@@ -170,11 +177,11 @@
     </message>
     <message>
         <source>敵リーチ</source>
-        <translation>The opponent has a reach</translation>
+        <translation>Your opponent can win on the next move</translation>
     </message>
     <message>
         <source>ありません</source>
-        <translation>Nothing found</translation>
+        <translation>Neither side can force a win</translation>
     </message>
     <message>
         <source>詰みます</source>
@@ -182,11 +189,11 @@
     </message>
     <message>
         <source>敵の即詰みあり</source>
-        <translation>The opponent can force a win</translation>
+        <translation>Your opponent can force a win</translation>
     </message>
     <message>
         <source>即詰みチェック結果</source>
-        <translation>Forced win check</translation>
+        <translation>Forced win</translation>
     </message>
 </context>
 <context>
@@ -201,15 +208,15 @@
     </message>
     <message>
         <source>第%1手の列 %2 は打てる範囲（%3～%4）の外です</source>
-        <translation>the column %2 of move %1 is outside the playable range (%3 to %4)</translation>
+        <translation>move %1 is in column %2, outside the playable columns %3 to %4</translation>
     </message>
     <message>
         <source>第%1手の列 %2 はもう積めません</source>
-        <translation>the column %2 of move %1 is full</translation>
+        <translation>move %1 is in column %2, which is full</translation>
     </message>
     <message>
         <source>第%1手の列 %2 では盤が端まで広がってしまいます</source>
-        <translation>the column %2 of move %1 would widen the board past its edge</translation>
+        <translation>move %1 is in column %2, which would widen the board past its edge</translation>
     </message>
     <message>
         <source>ファイルが空です</source>
@@ -217,11 +224,11 @@
     </message>
     <message>
         <source>先手の種類</source>
-        <translation>first player</translation>
+        <translation>first player&apos;s seat</translation>
     </message>
     <message>
         <source>後手の種類</source>
-        <translation>second player</translation>
+        <translation>second player&apos;s seat</translation>
     </message>
     <message>
         <source>手数</source>
@@ -233,7 +240,7 @@
     </message>
     <message>
         <source>%1 %2 は 0～3 のどれでもありません</source>
-        <translation>the %1 %2 is none of 0 to 3</translation>
+        <translation>the %1 %2 is not 0, 1, 2 or 3</translation>
     </message>
     <message>
         <source>手数 %1 が負の数です</source>
@@ -268,30 +275,30 @@
     <name>RecordPanel</name>
     <message>
         <source>ぽとらんファイル(*.pto)|*.pto|すべてのファイル(*.*)|*.*</source>
-        <translation>Potoran records(*.pto)|*.pto|All files(*.*)|*.*</translation>
+        <translation>Potoran records (*.pto)|*.pto|All files (*.*)|*.*</translation>
     </message>
 </context>
 <context>
     <name>ResultsFile</name>
     <message>
         <source>勝敗の記録「%1」を読み込めません（%2）。ファイルはそのまま残し、今回の勝敗は保存しません。</source>
-        <translation>Cannot read the results “%1” (%2). The file is left as it is, and the results of this session are not saved.</translation>
+        <translation>Cannot read the results file “%1” (%2). It is left as it is, and this session’s results will not be saved.</translation>
     </message>
     <message>
         <source>「%1」は勝敗の記録のファイルではありません（%2）。今回の勝敗は保存しません。</source>
-        <translation>“%1” is not a results file (%2). The results of this session are not saved.</translation>
+        <translation>“%1” is not a results file (%2). This session’s results will not be saved.</translation>
     </message>
     <message>
         <source>勝敗の記録「%1」は書き込みが禁止されているため、今回の勝敗は保存しません。</source>
-        <translation>The results “%1” may not be written, so the results of this session are not saved.</translation>
+        <translation>The results file “%1” is read-only, so this session’s results will not be saved.</translation>
     </message>
     <message>
         <source>勝敗の記録「%1」は壊れていました（%2）。「%3」に移して、勝敗を0から数え直します。</source>
-        <translation>The results “%1” were damaged (%2). They were moved to “%3”, and the results count again from 0.</translation>
+        <translation>The results file “%1” was damaged (%2). It has been moved to “%3”, and the results start again from zero.</translation>
     </message>
     <message>
         <source>勝敗の記録「%1」は壊れていました（%2）が、別の名前に移せません（%3）。ファイルはそのまま残し、勝敗を0から数えますが、今回の勝敗は保存しません。</source>
-        <translation>The results “%1” were damaged (%2) but cannot be moved to another name (%3). The file is left as it is; the results count from 0, but the results of this session are not saved.</translation>
+        <translation>The results file “%1” was damaged (%2) but cannot be renamed (%3). It is left as it is; the results start from zero, and this session’s results will not be saved.</translation>
     </message>
     <message>
         <source>勝敗の記録を「%1」に保存できませんでした（%2）。</source>
@@ -299,7 +306,7 @@
     </message>
     <message>
         <source>書き込みが禁止されています</source>
-        <translation>it may not be written</translation>
+        <translation>it is read-only</translation>
     </message>
 </context>
 <context>
@@ -326,23 +333,15 @@
     </message>
     <message>
         <source>連勝記録</source>
-        <translation>Win run</translation>
+        <translation>Win streak</translation>
     </message>
     <message>
         <source>連敗記録</source>
-        <translation>Loss run</translation>
+        <translation>Loss streak</translation>
     </message>
     <message>
         <source>現在</source>
-        <translation>Now</translation>
-    </message>
-    <message>
-        <source> %1連勝</source>
-        <translation> %1 won</translation>
-    </message>
-    <message>
-        <source> %1連敗</source>
-        <translation> %1 lost</translation>
+        <translation>Current</translation>
     </message>
     <message>
         <source>強</source>
@@ -350,19 +349,29 @@
     </message>
     <message>
         <source>中</source>
-        <translation>Med.</translation>
+        <translation>Medium</translation>
     </message>
     <message>
         <source>弱</source>
         <translation>Weak</translation>
     </message>
+    <message numerus="yes">
+        <source> %n連勝</source>
+        <translation>
+            <numerusform> %n win</numerusform>
+            <numerusform> %n wins</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n連敗</source>
+        <translation>
+            <numerusform> %n loss</numerusform>
+            <numerusform> %n losses</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StatsFile</name>
-    <message>
-        <source>%1行しかありません</source>
-        <translation>it has only %1 lines</translation>
-    </message>
     <message>
         <source>4行目以降に余計なものがあります</source>
         <translation>there is more after line 3</translation>
@@ -372,16 +381,26 @@
         <translation>line 3 is cut short</translation>
     </message>
     <message>
-        <source>%1行目の項目が%2個です（%3個のはずです）</source>
-        <translation>line %1 has %2 items (it should have %3)</translation>
-    </message>
-    <message>
         <source>%1行目の「%2」は #TRUE# でも #FALSE# でもありません</source>
         <translation>“%2” on line %1 is neither #TRUE# nor #FALSE#</translation>
     </message>
     <message>
         <source>%1行目の「%2」は -32768～32767 の数ではありません</source>
         <translation>“%2” on line %1 is not a number from -32768 to 32767</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n行しかありません</source>
+        <translation>
+            <numerusform>it has %n line instead of 3</numerusform>
+            <numerusform>it has %n lines instead of 3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1行目の項目が%n個です（%2個のはずです）</source>
+        <translation>
+            <numerusform>line %1 has %n item (it should have %2)</numerusform>
+            <numerusform>line %1 has %n items (it should have %2)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -407,10 +426,6 @@
     <message>
         <source>列 %1</source>
         <translation>Column %1</translation>
-    </message>
-    <message>
-        <source>この列にはこを落とす</source>
-        <translation>Drop a box into this column</translation>
     </message>
     <message>
         <source>盤</source>
@@ -441,10 +456,6 @@
         <translation>, the game is over</translation>
     </message>
     <message>
-        <source>、最後の手は 列 %1 の高さ %2</source>
-        <translation>, last move in column %1 at height %2</translation>
-    </message>
-    <message>
         <source>。先手の勝ち:</source>
         <translation>. First player wins:</translation>
     </message>
@@ -463,6 +474,26 @@
     <message>
         <source>。</source>
         <translation>. </translation>
+    </message>
+    <message>
+        <source>先手</source>
+        <translation>first player</translation>
+    </message>
+    <message>
+        <source>後手</source>
+        <translation>second player</translation>
+    </message>
+    <message>
+        <source>、最後の手は%1の 列 %2 の高さ %3</source>
+        <translation>, last move by the %1 in column %2 at height %3</translation>
+    </message>
+    <message>
+        <source>この列にはこはありません</source>
+        <translation>No boxes in this column</translation>
+    </message>
+    <message>
+        <source>下から %1</source>
+        <translation>From the ground up: %1</translation>
     </message>
 </context>
 <context>
@@ -493,7 +524,7 @@
     </message>
     <message>
         <source>ムムム...<byte value="xd"/>そうきたか</source>
-        <translation>Hmm hmm...<byte value="xd"/>So that is your move</translation>
+        <translation>Well, well...<byte value="xd"/>So that’s your move</translation>
     </message>
     <message>
         <source>フフフ</source>
@@ -501,11 +532,11 @@
     </message>
     <message>
         <source>オ願イシマス<byte value="xd"/> &#x3000;先手 … %1<byte value="xd"/> &#x3000;後手 … %2<byte value="xd"/></source>
-        <translation>Let&apos;s play!<byte value="xd"/>   First … %1<byte value="xd"/>   Second … %2<byte value="xd"/></translation>
+        <translation>Let&apos;s play!<byte value="xd"/>   First: %1<byte value="xd"/>   Second: %2<byte value="xd"/></translation>
     </message>
     <message>
         <source>リーチ！</source>
-        <translation>Reach!</translation>
+        <translation>I can win!</translation>
     </message>
     <message>
         <source>王手！</source>
@@ -542,6 +573,10 @@
         <source>棋譜</source>
         <translation>Move list</translation>
     </message>
+    <message>
+        <source>棋譜の欄</source>
+        <translation>Move list panel</translation>
+    </message>
 </context>
 <context>
     <name>potoran::ui::KeyboardPlay</name>
@@ -554,15 +589,15 @@
     <name>potoran::ui::LineView</name>
     <message>
         <source>先手</source>
-        <translation>1st</translation>
+        <translation>First</translation>
     </message>
     <message>
         <source>後手</source>
-        <translation>2nd</translation>
+        <translation>Second</translation>
     </message>
     <message>
         <source>勝ちまでの手順</source>
-        <translation>The line to the win</translation>
+        <translation>The winning line</translation>
     </message>
     <message>
         <source>前の手</source>
@@ -578,11 +613,11 @@
     </message>
     <message>
         <source>手順を閉じる</source>
-        <translation>Close the line</translation>
+        <translation>Close the winning line</translation>
     </message>
     <message>
         <source>手順を見る</source>
-        <translation>Show the line</translation>
+        <translation>Show the winning line</translation>
     </message>
     <message numerus="yes">
         <source>%1の勝ちまで %n 手</source>
@@ -618,7 +653,7 @@
     </message>
     <message>
         <source>第</source>
-        <translation>#</translation>
+        <translation>Move</translation>
     </message>
     <message>
         <source>手目</source>
@@ -626,19 +661,19 @@
     </message>
     <message>
         <source>先手番</source>
-        <translation>1st</translation>
+        <translation>First to move</translation>
     </message>
     <message>
         <source>後手番</source>
-        <translation>2nd</translation>
+        <translation>Second to move</translation>
     </message>
     <message>
         <source>先手&#x3000;リーチ</source>
-        <translation>1st: reach</translation>
+        <translation>1st can win</translation>
     </message>
     <message>
         <source>後手&#x3000;リーチ</source>
-        <translation>2nd: reach</translation>
+        <translation>2nd can win</translation>
     </message>
     <message>
         <source>こんなゲームつまんねえ</source>
@@ -650,15 +685,15 @@
     </message>
     <message>
         <source>新規</source>
-        <translation>New</translation>
+        <translation>New...</translation>
     </message>
     <message>
         <source>名前をつけて保存</source>
-        <translation>Save as</translation>
+        <translation>Save as...</translation>
     </message>
     <message>
         <source>開く</source>
-        <translation>Open</translation>
+        <translation>Open...</translation>
     </message>
     <message>
         <source>終了</source>
@@ -670,15 +705,15 @@
     </message>
     <message>
         <source>リーチの表示</source>
-        <translation>Show reach</translation>
+        <translation>Show threats</translation>
     </message>
     <message>
         <source>対戦条件の変更</source>
-        <translation>Change settings</translation>
+        <translation>Change settings...</translation>
     </message>
     <message>
         <source>マークを消す</source>
-        <translation>Hide arrows</translation>
+        <translation>Hide the arrows</translation>
     </message>
     <message>
         <source>アドバイス</source>
@@ -686,7 +721,7 @@
     </message>
     <message>
         <source>即詰みチェック</source>
-        <translation>Forced win check</translation>
+        <translation>Check for a forced win</translation>
     </message>
     <message>
         <source> 待った  </source>
@@ -698,7 +733,7 @@
     </message>
     <message>
         <source>はこサイズ変更</source>
-        <translation>Box size</translation>
+        <translation>Change box size</translation>
     </message>
     <message>
         <source>対戦表</source>
@@ -722,7 +757,7 @@
     </message>
     <message>
         <source>バージョン情報</source>
-        <translation>Version</translation>
+        <translation>About Potoran</translation>
     </message>
     <message>
         <source>最新版のダウンロード</source>
@@ -746,11 +781,11 @@
     </message>
     <message>
         <source>先手の勝ち</source>
-        <translation>1st wins</translation>
+        <translation>First wins</translation>
     </message>
     <message>
         <source>後手の勝ち</source>
-        <translation>2nd wins</translation>
+        <translation>Second wins</translation>
     </message>
     <message>
         <source>引き分け</source>
@@ -801,15 +836,19 @@
     </message>
     <message>
         <source>リーチの表示</source>
-        <translation>Show reach</translation>
+        <translation>Show threats</translation>
     </message>
     <message>
         <source>間隔を空ける</source>
-        <translation>Leave gaps</translation>
+        <translation>Wide margins</translation>
     </message>
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -820,7 +859,7 @@
     </message>
     <message>
         <source>落下を見せる</source>
-        <translation>Show the fall</translation>
+        <translation>Show boxes falling</translation>
     </message>
     <message>
         <source>対局の速さ</source>

@@ -58,11 +58,11 @@ QScrollBar* MakeBar(Qt::Orientation o, const BarDesign& d, const TwipRect& place
   return bar;
 }
 
-// A pointer reads as the button of its column.
-void NamePointer(ImageControl* pointer, int col) {
-  pointer->setAccessibleName(BoardView::tr("列 %1").arg(col));
-  pointer->setAccessibleDescription(BoardView::tr("この列にはこを落とす"));
-}
+// A pointer reads as the button of its column; its description tells what
+// the column holds (BoardView::UpdateDescription).
+void NamePointer(ImageControl* pointer, int col) { pointer->setAccessibleName(BoardView::tr("列 %1").arg(col)); }
+
+QString SideName(int player) { return player == 1 ? BoardView::tr("先手") : BoardView::tr("後手"); }
 
 }  // namespace
 
@@ -90,6 +90,7 @@ BoardView::BoardView(Game& game, QWidget* container) : QObject(container), game_
   designed->setIndex(PointerElement(0));
   designed->setPixmap(PointerPicture());
   NamePointer(designed, 0);
+  designed->setAccessibleDescription(ColumnText(0));
   SetTwipGeometry(designed, kPointerPlace);
   designed->hide();
   pointers_ = new ImageControlArray(designed, this);
@@ -97,6 +98,9 @@ BoardView::BoardView(Game& game, QWidget* container) : QObject(container), game_
   keys_ = new KeyboardPlay(game_, *pointers_, view_, this);
   connect(keys_, &KeyboardPlay::dropped, this, &BoardView::PointerClicked);
   connect(keys_, &KeyboardPlay::pointersWanted, this, &BoardView::ShowPointers);
+  // What is drawn over the boxes is told in the board's description.
+  ReadAsPartOf(overlay_, view_);
+  ReadAsPartOf(keys_->keyOutline(), view_);
 
   vscr_ = MakeBar(Qt::Vertical, kVScrollDesign, kVScrollPlace, container);
   vscr_->setObjectName(QStringLiteral("VScr"));
@@ -166,6 +170,7 @@ void BoardView::DrawBox(int col, int h, int player) {
     if (mark) DrawMarkNow(mark->col, mark->h);
     DrawBoxNow(col, h, player);
   };
+  DescribeColumn(col);
   if (fall_->running() || (movesFall_ && fallShown_ && StartFall(col, h, player))) {
     fall_->AfterLanding(draw);
     return;
@@ -195,6 +200,7 @@ void BoardView::EraseCell(int col, int h) {
   fall_->Finish();
   const double x = kCellSize * col, y = kCellSize * h, d = kBoxHalfSize;
   view_->FillRect(x + d, y + d, x - d, y - d, kBoardBackground);
+  DescribeColumn(col);
 }
 
 void BoardView::MarkMove(int col, int h) {
@@ -246,7 +252,11 @@ void BoardView::RefreshView() {
   view_->Refresh();
 }
 
-void BoardView::CreatePointer(int col) { NamePointer(pointers_->Create(PointerElement(col)), col); }
+void BoardView::CreatePointer(int col) {
+  ImageControl* p = pointers_->Create(PointerElement(col));
+  NamePointer(p, col);
+  p->setAccessibleDescription(ColumnText(col));
+}
 
 void BoardView::DestroyPointer(int col) {
   if (col == 0) return;
@@ -294,7 +304,7 @@ void BoardView::UpdateDescription() {
   // Its box is the top one of its column: nothing after it is on the board.
   if (last >= 1 && last <= kMaxMoves) {
     const int col = game_.moveCols[last];
-    d += tr("、最後の手は 列 %1 の高さ %2").arg(col).arg(game_.StackHeight(col) - 1);
+    d += tr("、最後の手は%1の 列 %2 の高さ %3").arg(SideName(last % 2 == 1 ? 1 : 2)).arg(col).arg(game_.StackHeight(col) - 1);
   }
   if (const int advised = keys_->advisedColumn(); advised != kNoColumn)
     d += tr("。") + KeyboardPlay::AdviceText(advised);
@@ -305,6 +315,18 @@ void BoardView::UpdateDescription() {
     d += QLatin1Char(' ') + cells.join(tr("、"));
   }
   SetSpokenDescription(view_, d);
+  for (int c = game_.leftCol; c <= game_.rightCol; ++c) DescribeColumn(c);
+}
+
+void BoardView::DescribeColumn(int col) {
+  if (ImageControl* p = pointer(col)) SetSpokenDescription(p, ColumnText(col));
+}
+
+QString BoardView::ColumnText(int col) const {
+  QStringList boxes;
+  for (int h = 0; h <= kTopRow && game_.board.at(col, h) != 0; ++h) boxes << SideName(game_.board.at(col, h));
+  if (boxes.isEmpty()) return tr("この列にはこはありません");
+  return tr("下から %1").arg(boxes.join(tr("、")));
 }
 
 // ---- Beside the design ----

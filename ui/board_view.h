@@ -120,8 +120,14 @@ class BoardView : public QObject {
   // Keyboard play on this board's pointers.
   KeyboardPlay& keyboard() const { return *keys_; }
   // The board picture's description for a screen reader: move number, side
-  // to move, last move. Kept up to date with the pointers and the move number.
+  // to move, last move and whose it was; and each pointer's: its column's
+  // boxes from the ground up (ColumnText). Kept up to date with the
+  // pointers and the move number; a column's also with each box drawn or
+  // erased in it.
   void UpdateDescription();
+  // What column col holds, from the ground up: "下から 先手、後手", or
+  // "この列にはこはありません".
+  QString ColumnText(int col) const;
 
  signals:
   // A click on a pointer while a game is in play; element = PointerElement(column).
@@ -141,6 +147,8 @@ class BoardView : public QObject {
   // After every change of the pointers: the keyboard focus and the
   // description follow.
   void PointersChanged();
+  // The description of col's pointer, after a box came or went there.
+  void DescribeColumn(int col);
 
   Game& game_;
   QWidget* picture1_;

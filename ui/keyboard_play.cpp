@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QRegion>
+#include <QTimer>
 
 #include "core/turn_driver.h"
 #include "ui/board_view.h"
@@ -96,6 +97,7 @@ void KeyboardPlay::UpdateKeyFocus() {
   ForgetStaleAdvice();
   const int nearest = NearestColumn(game_, keyCol_, Toward::kEitherSide, [this](int c) { return PointerShown(c); });
   if (nearest != kNoColumn) keyCol_ = nearest;
+  TellKeyFocus();
   if (!KeysPlay()) {
     outline_->hide();
     return;
@@ -105,6 +107,14 @@ void KeyboardPlay::UpdateKeyFocus() {
   outline_->lower();
   outline_->show();
   outline_->update();
+}
+
+void KeyboardPlay::TellKeyFocus() {
+  // Only while the window has the keyboard.
+  ImageControl* focused = KeysPlay() && view_->isActiveWindow() ? pointers_.at(PointerElement(keyCol_)) : nullptr;
+  if (focused == heard_) return;
+  MoveKeyFocus(heard_, focused);
+  heard_ = focused;
 }
 
 void KeyboardPlay::Restart() {
@@ -191,6 +201,13 @@ void KeyboardPlay::ForgetAdvice() {
 
 bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if ((type == QEvent::WindowActivate || type == QEvent::WindowDeactivate) && watched == view_->window()) {
+    // A player who comes back to the window hears the keys' column again,
+    // after the toolkit has told of the window's own focus; one who leaves
+    // it no longer has the column focused.
+    QTimer::singleShot(0, this, [this] { TellKeyFocus(); });
+    return false;
+  }
   if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
   auto* w = qobject_cast<QWidget*>(watched);
   // The menu bar keeps its own keys while the user walks through it.

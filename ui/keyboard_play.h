@@ -6,7 +6,9 @@
 // focused column as a click on its pointer does. The keys are taken from
 // whichever control of the board's window has the keyboard focus (the menu
 // bar excepted) while a game is in play, so they never scroll the bars or
-// move between buttons then.
+// move between buttons then. A screen reader hears the focused pointer as
+// focused and selected, with the column's boxes as its description, while the
+// window has the keyboard.
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -75,12 +77,16 @@ class KeyboardPlay : public QObject {
   // own name.
   void ForgetStaleAdvice();
   void ForgetAdvice();
+  // Tells a screen reader which pointer the keys act on now, if that changed.
+  void TellKeyFocus();
 
   const Game& game_;
   const ImageControlArray& pointers_;
   QWidget* view_;
   QWidget* outline_;
   int keyCol_ = 0;
+  // The pointer a screen reader was last told the keys act on; null when none.
+  QPointer<ImageControl> heard_;
   // The advice and the position it was given in.
   struct Advice {
     int col = 0;

@@ -22,8 +22,8 @@ std::unique_ptr<QTranslator>& GameTranslator() {
   return t;
 }
 
-std::string EngineText(const char* context, const char* source) {
-  return QCoreApplication::translate(context, source).toStdString();
+std::string EngineText(const char* context, const char* source, int count) {
+  return QCoreApplication::translate(context, source, nullptr, count).toStdString();
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include "ui/platform/accessibility.h"
 #include "ui/platform/event_pump.h"
 #include "ui/platform/fonts.h"
+#include "ui/platform/menu_keys.h"
 #include "ui/platform/messages.h"
+#include "ui/platform/text_room.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/widget_display.h"
 #include "ui/view_additions.h"
@@ -97,6 +99,16 @@ void MainWindow::BuildControls() {
   sen_->hide();
   go_ = topLabel("go", tr("後手番"), {4800, 480, 1215, 495}, QColor(255, 255, 0));
   go_->hide();
+  // Words longer than the designed ones (the English "Move" and "Second to
+  // move") take the free room of the top row: the word before the number
+  // grows to the left and ends where "第" does, at the start of the number's
+  // room; the turn labels grow to the right, into the result label's place.
+  if (const int needed = TextWidthNeeded(dai); needed > te->x() - dai->x()) {
+    const TwipRect r = TwipGeometry(te);
+    SetTwipGeometry(dai, {r.left - PixelsToTwips(needed), r.top, PixelsToTwips(needed), TwipGeometry(dai).height});
+  }
+  GrowToText(sen_, Qt::RightEdge);
+  GrowToText(go_, Qt::RightEdge);
   // After the end of a game the turn label's place tells who won.
   result_ = topLabel("Lbl_result", QString(), {4800, 480, 3000, 495}, QColor(128, 255, 255));
   result_->hide();
@@ -152,9 +164,12 @@ void MainWindow::BuildControls() {
 }
 
 void MainWindow::BuildMenus() {
+  // A screen reader hears the captions without the spaces that lay them out.
+  InstallAccessibility();
   QMenuBar* bar = menuBar();
   auto submenu = [&](const char* name, const QString& caption) {
     QMenu* m = bar->addMenu(caption);
+    m->setAccessibleName(SpokenMenuCaption(caption));
     m->setObjectName(QString::fromLatin1(name));
     m->menuAction()->setObjectName(QString::fromLatin1(name));
     return m;
@@ -214,6 +229,9 @@ void MainWindow::BuildMenus() {
   item(help, "rule", tr("ルール"), &MainWindow::OnRuleClick, QKeySequence(Qt::Key_F1));
   item(help, "ver", tr("バージョン情報"), &MainWindow::OnVersionClick);
   item(help, "mnu_getit", tr("最新版のダウンロード"), &MainWindow::OnGetItClick);
+
+  // F10 and the lone Alt reach every one of them from the keyboard.
+  OpenMenusFromKeyboard(bar);
 }
 
 // ---- Lookups ----

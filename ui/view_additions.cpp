@@ -6,6 +6,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "ui/platform/accessibility.h"
+
 namespace potoran::ui {
 
 namespace {
@@ -45,6 +47,7 @@ ViewAdditions::ViewAdditions(QMenu* view, BoardView& board, QObject* parent)
   connect(fall_, &QAction::triggered, this, [this] { board_.SetFallShown(fall_->isChecked()); });
 
   QMenu* pace = view->addMenu(tr("対局の速さ"));
+  pace->setAccessibleName(SpokenMenuCaption(pace->title()));
   pace->setObjectName(QStringLiteral("MnuPace"));
   pace->menuAction()->setObjectName(QStringLiteral("MnuPace"));
   auto* paces = new QActionGroup(pace);

@@ -44,7 +44,12 @@ TEST(FillIn, PutsTheArgumentsInPlace) {
 
 // Marks every text with its context, so that a test sees which texts went
 // through the translator and in which context.
-std::string Marked(const char* context, const char* source) { return std::string("[") + context + "]" + source; }
+std::string Marked(const char* context, const char* source, int count) {
+  std::string text = std::string("[") + context + "]" + source;
+  if (const std::size_t at = text.find("%n"); count >= 0 && at != std::string::npos)
+    text.replace(at, 2, std::to_string(count));
+  return text;
+}
 
 // The window's side of the texts: messages with their titles, the face's
 // caption and words, the status line and the move list.

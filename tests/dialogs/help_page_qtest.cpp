@@ -81,6 +81,21 @@ class HelpPageTest : public QObject {
     }
   }
 
+  // The example's boxes look as on the board: 先手's a ring, 後手's a cross.
+  void theExampleDrawsTheBoxesAsTheBoardDoes() {
+    for (const char* name : {"help.htm", "help.en.htm"}) {
+      const QString page = HelpPage(name);
+      const QRegularExpression cell(QStringLiteral("<td class=\"([sg])\">([^<]*)</td>"));
+      int boxes = 0;
+      for (auto c = cell.globalMatch(page); c.hasNext(); ++boxes) {
+        const auto m = c.next();
+        QCOMPARE(m.captured(2), m.captured(1) == QLatin1String("s") ? QStringLiteral("○") : QStringLiteral("×"));
+      }
+      QVERIFY2(boxes > 0, name);
+      QVERIFY2(!page.contains(QStringLiteral("□")), name);
+    }
+  }
+
   void itNamesTheSettingsAndCommandsAsTheGameDoes() {
     const QString page = HelpPage();
     Game g;

@@ -146,6 +146,54 @@ class NewGameDialogTest : public QObject {
     QCOMPARE(g.cancel, false);
   }
 
+  // Tab goes as the dialog reads, top to bottom and left to right, stopping
+  // at the selected option of each frame; Shift+Tab goes back the same way.
+  void tabFollowsTheDialogTopToBottom_data() {
+    QTest::addColumn<bool>("randomFirst");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::newRow("as designed") << true << int(kHuman) << int(kStrong);
+    QTest::newRow("player one first, 中 and 弱") << false << int(kMedium) << int(kWeak);
+  }
+
+  void tabFollowsTheDialogTopToBottom() {
+    QFETCH(bool, randomFirst);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    Game g;
+    g.randomFirst = randomFirst;
+    NewGameDialog dlg(g, nullptr);
+    dlg.seatOption(1, first)->setChecked(true);
+    dlg.seatOption(2, second)->setChecked(true);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    const QList<QWidget*> chain{randomFirst ? static_cast<QWidget*>(dlg.senRnd()) : dlg.sen1(),
+                                dlg.seatOption(1, first),
+                                dlg.seatOption(2, second),
+                                dlg.check1(),
+                                dlg.chkSplit(),
+                                dlg.okButton(),
+                                dlg.cancelButton()};
+    const qsizetype start = chain.indexOf(QApplication::focusWidget());
+    QVERIFY(start >= 0);
+    for (const bool back : {false, true}) {
+      qsizetype at = start;
+      for (int step = 0; step < chain.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                        back ? Qt::ShiftModifier : Qt::NoModifier);
+        at = (at + (back ? chain.size() - 1 : 1)) % chain.size();
+        QVERIFY2(QApplication::focusWidget() == chain[at],
+                 qPrintable(QStringLiteral("%1 instead of %2").arg(QApplication::focusWidget()->objectName(),
+                                                                   chain[at]->objectName())));
+      }
+      QCOMPARE(at, start);
+    }
+    // Going round changes nothing chosen.
+    QVERIFY(dlg.seatOption(1, first)->isChecked());
+    QVERIFY(dlg.seatOption(2, second)->isChecked());
+    QCOMPARE(dlg.senRnd()->isChecked(), randomFirst);
+  }
+
   void returnAcceptsAndEscCancelsWhereverTheFocusIs() {
     for (const bool esc : {false, true}) {
       Game g;

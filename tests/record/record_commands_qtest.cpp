@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/turn_driver.h"
 #include "face/face_controller.h"
 #include "record/record_commands.h"
@@ -244,6 +247,42 @@ class RecordPanelTest : public QObject {
     QCOMPARE(w.fileDialogs().fileName, QFileInfo(file).absoluteFilePath());
   }
 
+  // "potoran $'bad\xff.pto'": a name that is not UTF-8 opens by its bytes;
+  // the dialogs offer it as shown, and saving to what they offer writes the
+  // same file back. A refused one is named with the replacement character.
+  void aRecordWhoseNameIsNotUtf8() {
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const QByteArray bad = folder + "/bad\xff.pto";
+    {
+      std::ofstream out(bad.toStdString(), std::ios::binary);
+      out << "0,3,\"4\"\r\n0\r\n1\r\n-1\r\n";
+    }
+    WiredWindow w(RecordParts());
+    QVERIFY(w.OpenNamedRecord(bad));
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(int(w.game().moveNo), 4);
+    QCOMPARE(w.fileDialogs().fileName, QFile::decodeName(bad));
+    QVERIFY(w.fileDialogs().fileName.contains(QChar(0xFFFD)));
+
+    QVERIFY(w.game().PlayMove(2));
+    SaveRecordTo(w.game(), w.fileDialogs().fileName);
+    QVERIFY(messages.isEmpty());
+    // No second file beside it (counted by the system's names: the toolkit
+    // lists no name that is not UTF-8).
+    const auto entries = std::filesystem::directory_iterator(folder.toStdString());
+    QCOMPARE(std::distance(begin(entries), end(entries)), 1);
+    std::ifstream in(bad.toStdString(), std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    QCOMPARE(QByteArray::fromStdString(saved), QByteArray("0,3,\"5\"\r\n0\r\n1\r\n-1\r\n2\r\n"));
+
+    const QByteArray notARecord = folder + "/worse\xfe.pto";
+    std::ofstream(notARecord.toStdString()) << "x";
+    QVERIFY(!w.OpenNamedRecord(notARecord));
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].contains(QStringLiteral("worse\uFFFD.pto」")), qPrintable(messages[0]));
+  }
+
   // What opening a record has to say (a draw at the move limit, a refused
   // file) comes over the main window, not before it shows.
   void startUpMessagesComeOverTheShownWindow_data() {
@@ -328,7 +367,8 @@ class RecordPanelTest : public QObject {
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        shown = box->text();
+        // Without the invisible places where a long quote may break.
+        shown = box->text().remove(QChar(0x200B));
         box->accept();
       }
     });

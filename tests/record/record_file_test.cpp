@@ -246,6 +246,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecord{"FirstMoveNotOnColumnZero", "0,3,\"2\"\r\n1\r\n", "第1手の列 1 は打てる範囲（0～0）の外です"},
         BadRecord{"ColumnFull", "0,0,\"33\"\r\n" + Repeat("0\r\n", 32), "第32手の列 0 はもう積めません"},
         BadRecord{"BeyondStorage", "0,0,\"17\"\r\n" + Outward(16), "第16手の列 30 では盤が端まで広がってしまいます"},
+        // A megabyte of empty items is refused at its first item.
+        BadRecord{"MegabyteOfLineEnds", "x" + std::string((1 << 20) - 2, '\n') + "y",
+                  "1行目の先手の種類「x」が数ではありません"},
+        BadRecord{"MegabyteOfCommas", "x" + std::string((1 << 20) - 1, ','), "1行目の先手の種類「x」が数ではありません"},
+        // The first bad item is the one named, wherever the others are.
+        BadRecord{"TwoBadColumns", "0,3,\"4\"\r\n0\r\nfoo\r\nbar\r\n", "3行目の第2手の列「foo」が数ではありません"},
+        BadRecord{"BadColumnsOnOneLine", "0,3,\"4\"\r\n0,foo," + std::string(100000, ','),
+                  "2行目の第2手の列「foo」が数ではありません"},
+        BadRecord{"BlankLineAmongTheMoves", "0,3,\"3\"\r\n0\r\n\r\n1\r\n", "3行目の第2手の列「」が数ではありません"},
+        BadRecord{"BlankLinesAtTheEndHoldNoMove", "0,3,\"3\"\n0\r \r\n\t\n\n", "第2手がありません"},
         BadRecord{"MoveAfterTheWin", "0,0,\"11\"\r\n0\r\n1\r\n0\r\n1\r\n2\r\n2\r\n0\r\n1\r\n0\r\n3\r\n",
                   "第10手は勝負がついた後の手です"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -265,6 +275,27 @@ TEST_F(RecordFileTest, AFileThatCannotBeReadIsReportedAndChangesNothing) {
   EXPECT_NE(message.find(dir.string()), std::string::npos);
   EXPECT_EQ(hooks.calls, calls);
   EXPECT_EQ(game.moveNo, 3);
+}
+
+// A name that is not UTF-8 is the system's bytes: the record is saved and
+// read under exactly those bytes, and a message shows each stray byte as the
+// replacement character (control characters still escaped).
+TEST_F(RecordFileTest, ANameThatIsNotUtf8IsUsedAsItsBytesAndShownWithReplacements) {
+  Game game;
+  PlayMoves(game, {0, 1});
+  std::string message;
+  const std::string bad = (dir / "bad\xff.pto").string();
+  ASSERT_TRUE(SaveRecordFile(bad, game, &message)) << message;
+  EXPECT_TRUE(fs::exists(fs::path(bad)));
+  EXPECT_FALSE(fs::exists(dir / "bad\xef\xbf\xbd.pto"));
+  Game opened;
+  ASSERT_TRUE(OpenRecordFile(bad, opened, &message)) << message;
+  EXPECT_EQ(opened.moveNo, 3);
+
+  WriteAll(dir / "worse\xfe\x01.pto", "x");
+  EXPECT_FALSE(OpenRecordFile((dir / "worse\xfe\x01.pto").string(), opened, &message));
+  EXPECT_NE(message.find("worse\uFFFD\\x01.pto」"), std::string::npos) << message;
+  EXPECT_EQ(message.find("\\xFE"), std::string::npos) << message;
 }
 
 TEST_F(RecordFileTest, AFileThatCannotBeCreatedIsReported) {
@@ -384,6 +415,8 @@ TEST_F(RecordFileTest, ARecordOpensInTheGapModeItsMovesFit) {
       {"either game, gap off", "0,0,\"3\"\r\n0\r\n1\r\n", false, true, false, -1, 2},
       {"either game, gap on", "0,0,\"3\"\r\n0\r\n1\r\n", true, true, true, -2, 3},
       {"no game, gap off", "0,0,\"3\"\r\n0\r\n5\r\n", false, false, false, -1, 1},
+      // Only gap mode takes move 2, and there move 3 is no number.
+      {"gap game with a bad item, gap off", "0,0,\"4\"\r\n0\r\n2\r\nfoo\r\n", false, false, false, -1, 1},
   };
   for (const Case& c : cases) {
     const fs::path file = dir / "game.pto";

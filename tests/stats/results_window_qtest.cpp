@@ -127,11 +127,26 @@ class ResultsWindowTest : public QObject {
     QCOMPARE(v.label("Label1")->text(), QStringLiteral("ぽとらん"));
     QCOMPARE(v.label("Label2")->text(), QStringLiteral("ver2.10"));
     QVERIFY(!v.label("Label3")->text().isEmpty());
-    QVERIFY(!v.label("Label4")->text().isEmpty());
+    QCOMPARE(v.label("Label4")->text(), VersionWindow::BuiltHomepage());
     QCOMPARE(v.label("Label4")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QVERIFY(v.label("Label4")->font().italic());
     QCOMPARE(v.size(), QSize(503, 179));
     Shot(v, "version_window.png");
+  }
+
+  // The window names the home page the game was given, or nothing in its
+  // place (no made-up address); either way every control keeps its place.
+  void versionWindowShowsOnlyARealHomepage() {
+    const QString page = QStringLiteral("https://potoran.example.org/");
+    VersionWindow given(nullptr, page), none(nullptr, QString());
+    QCOMPARE(given.label("Label4")->text(), page);
+    QCOMPARE(none.label("Label4")->text(), QString());
+    for (QLabel* l : none.findChildren<QLabel*>()) {
+      QVERIFY2(!l->text().contains(QLatin1Char('@')), qPrintable(l->text()));
+      QCOMPARE(l->geometry(), given.label(l->objectName().toLatin1().constData())->geometry());
+    }
+    QCOMPARE(none.findChildren<QLabel*>().size(), given.findChildren<QLabel*>().size());
+    QCOMPARE(none.size(), given.size());
   }
 
   void decoyThatCannotStartChangesNothing() {
@@ -172,16 +187,14 @@ class ResultsWindowTest : public QObject {
 
   void helpAndDownloadOpenWithTheirApplication() {
     QList<QUrl> opened;
-    const UrlOpener old = SetUrlOpener([&](const QUrl& u) {
-      opened << u;
-      return true;
-    });
+    const UrlOpener old = SetUrlOpener([&](const QUrl& u, const std::function<void()>&) { opened << u; });
     OpenDownloadPage();
     QCOMPARE(opened.size(), 1);
     QVERIFY(opened[0].scheme().startsWith(QLatin1String("http")));
-    OpenHelpPage();  // beside the test program there is no help folder
-    if (HelpPagePath().isEmpty()) QCOMPARE(opened.size(), 1);
-    else QCOMPARE(opened.last(), QUrl::fromLocalFile(HelpPagePath()));
+    const QString page = QStringLiteral(POTORAN_SOURCE_DIR "/help/help.htm");
+    OpenHelpPage(nullptr, page);
+    QCOMPARE(opened.size(), 2);
+    QCOMPARE(opened.last(), QUrl::fromLocalFile(page));
     SetUrlOpener(old);
   }
 };

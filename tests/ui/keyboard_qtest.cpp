@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 #include "players/choosers.h"
 #include "tests/ui/window_fixture.h"
@@ -18,21 +20,6 @@ using namespace potoran::testing;
 using potoran::ui::MainWindow;
 
 namespace {
-
-// Starts the window and gives it the keyboard focus, as a player who has just
-// opened the game finds it.
-bool StartWithFocus(WiredWindow& w, std::function<void(ui::NewGameDialog*)> answer) {
-  if (!StartAndShow(w, std::move(answer))) return false;
-  w.activateWindow();
-  return QTest::qWaitForWindowActive(&w);
-}
-
-// A key press as the user makes it: to whatever has the focus in the window.
-void Press(WiredWindow& w, Qt::Key key) {
-  QWidget* target = QApplication::focusWidget();
-  if (!target || target->window() != &w) target = &w;
-  QTest::keyClick(target, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-}
 
 Qt::Key KeyNamed(const QString& name) {
   static const QMap<QString, Qt::Key> keys{
@@ -52,6 +39,48 @@ void PressAll(WiredWindow& w, const QString& keys) {
 bool TabTo(WiredWindow& w, QWidget* target) {
   for (int i = 0; i < 40 && QApplication::focusWidget() != target; ++i) Press(w, Qt::Key_Tab);
   return QApplication::focusWidget() == target;
+}
+
+// Relative luminance and contrast ratio, as for legible text on screen.
+double Luminance(QRgb c) {
+  auto channel = [](int v) {
+    const double s = v / 255.0;
+    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double Contrast(QRgb a, QRgb b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How well a focus frame drawn along the control's edge stands out, at its
+// weakest place: at each point of the edge, the better of the edge pixel and
+// the one a window pixel inside it, each against what the control shows there
+// without the focus. A frame drawn elsewhere, or none, gives 1.
+double WeakestEdgeContrast(QWidget* control, const QImage& unfocused) {
+  const QImage before = unfocused.convertToFormat(QImage::Format_RGB32);
+  const QImage after = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  double weakest = 1e9;
+  const int w = after.width(), h = after.height();
+  // One pixel of the window inside, however many of the screen it takes.
+  const int in = std::max(1, qRound(after.devicePixelRatio()));
+  auto at = [&](int x, int y, int dx, int dy) {
+    const double edge = Contrast(after.pixel(x, y), before.pixel(x, y));
+    const double inside = Contrast(after.pixel(x + in * dx, y + in * dy), before.pixel(x + in * dx, y + in * dy));
+    weakest = std::min(weakest, std::max(edge, inside));
+  };
+  // The corners, where the two lines meet, aside.
+  for (int x = in; x + in < w; ++x) {
+    at(x, 0, 0, 1);
+    at(x, h - 1, 0, -1);
+  }
+  for (int y = in; y + in < h; ++y) {
+    at(0, y, 1, 0);
+    at(w - 1, y, -1, 0);
+  }
+  return weakest;
 }
 
 // The outline is shown and surrounds the pointer of col.
@@ -216,7 +245,10 @@ class KeyboardTest : public QObject {
       control->show();
       const QImage unfocused = control->grab().toImage();
       QVERIFY2(TabTo(w, control), name);
-      QVERIFY2(control->grab().toImage() != unfocused, name);  // the focus frame
+      // The focus frame, seen on the red of the reach labels as on the grey
+      // of the pictures: the contrast asked of what must be seen on screen.
+      const double frame = WeakestEdgeContrast(control, unfocused);
+      QVERIFY2(frame >= 3.0, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name)).arg(frame)));
       Press(w, Qt::Key_Space);
       Press(w, Qt::Key_Return);
       QCOMPARE(pressed, 2);

@@ -7,8 +7,12 @@
 #include <QProcessEnvironment>
 #include <QTest>
 
+#include <QLabel>
+
 #include "core/translation.h"
 #include "dialogs/help_commands.h"
+#include "stats/results_window.h"
+#include "stats/stats_file.h"
 #include "ui/language.h"
 
 using potoran::ui::ChooseLanguage;
@@ -68,6 +72,60 @@ class LanguageTest : public QObject {
     QCOMPARE(potoran::Translate("Game", "先手の勝利!"), std::string("先手の勝利!"));
   }
 
+  // A text that counts takes the form of its number in English; the Japanese
+  // has one form, the same as before.
+  void countedTextsTakeTheFormOfTheirNumber_data() {
+    QTest::addColumn<QString>("stats");
+    QTest::addColumn<QString>("japanese");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("no line") << "" << "0行しかありません" << "it has 0 lines instead of 3";
+    QTest::newRow("one line") << "0,0,0\r\n" << "1行しかありません" << "it has 1 line instead of 3";
+    QTest::newRow("two lines") << "0,0,0\r\n0,0,0\r\n" << "2行しかありません" << "it has 2 lines instead of 3";
+    QTest::newRow("one item") << "0\r\n0,0,0\r\n0,0,0,0,#FALSE#,0\r\n" << "1行目の項目が1個です（3個のはずです）"
+                              << "line 1 has 1 item (it should have 3)";
+    QTest::newRow("four items") << "0,0,0\r\n0,0,0\r\n0,0,0,0,#FALSE#\r\n"
+                                << "3行目の項目が5個です（6個のはずです）" << "line 3 has 5 items (it should have 6)";
+  }
+  void countedTextsTakeTheFormOfTheirNumber() {
+    QFETCH(QString, stats);
+    QFETCH(QString, japanese);
+    QFETCH(QString, english);
+    auto problem = [&] {
+      std::string why;
+      const std::string text = stats.toStdString();
+      if (potoran::ParseStats(text, &why)) return QStringLiteral("(read)");
+      return QString::fromStdString(why);
+    };
+    QCOMPARE(problem(), japanese);
+    QVERIFY(InstallLanguage(Language::kEnglish, QStringLiteral(POTORAN_TRANSLATIONS_DIR)));
+    QCOMPARE(problem(), english);
+  }
+
+  void theCurrentStreakTakesTheFormOfItsLength_data() {
+    QTest::addColumn<bool>("won");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("japanese");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("no game yet") << false << 0 << " 0連敗" << " 0 losses";
+    QTest::newRow("one win") << true << 1 << " 1連勝" << " 1 win";
+    QTest::newRow("two wins") << true << 2 << " 2連勝" << " 2 wins";
+    QTest::newRow("one loss") << false << 1 << " 1連敗" << " 1 loss";
+    QTest::newRow("twelve losses") << false << 12 << " 12連敗" << " 12 losses";
+  }
+  void theCurrentStreakTakesTheFormOfItsLength() {
+    QFETCH(bool, won);
+    QFETCH(int, length);
+    QFETCH(QString, japanese);
+    QFETCH(QString, english);
+    potoran::Results r;
+    r.NowWin = won;
+    r.NowNum = static_cast<std::int16_t>(length);
+    auto shown = [&] { return potoran::ui::ResultsWindow(r).findChild<QLabel*>(QStringLiteral("LblNow"))->text(); };
+    QCOMPARE(shown(), japanese);
+    QVERIFY(InstallLanguage(Language::kEnglish, QStringLiteral(POTORAN_TRANSLATIONS_DIR)));
+    QCOMPARE(shown(), english);
+  }
+
   // The game itself, started as the desktop starts it: the help page it would
   // open follows LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
   void theGameOpensTheHelpPageOfItsLanguage_data() {
@@ -100,5 +158,5 @@ class LanguageTest : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(LanguageTest)
+QTEST_MAIN(LanguageTest)
 #include "language_qtest.moc"

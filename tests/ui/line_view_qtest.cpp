@@ -28,12 +28,6 @@ namespace {
 
 const QString kShowTheLine = QString::fromUtf8("手順を見る");
 
-bool StartWithFocus(WiredWindow& w) {
-  if (!StartAndShow(w, Choose(kHuman, kHuman))) return false;
-  w.activateWindow();
-  return QTest::qWaitForWindowActive(&w);
-}
-
 // Two humans play the columns by clicking their pointers.
 void Play(WiredWindow& w, const QList<int>& cols) {
   for (int c : cols) {
@@ -41,13 +35,6 @@ void Play(WiredWindow& w, const QList<int>& cols) {
     QVERIFY2(p && p->isVisible(), qPrintable(QStringLiteral("no pointer over column %1").arg(c)));
     Click(p);
   }
-}
-
-// A key as the player presses it: to whatever has the focus in the window.
-void Press(WiredWindow& w, Qt::Key key) {
-  QWidget* target = QApplication::focusWidget();
-  if (!target || target->window() != &w) target = &w;
-  QTest::keyClick(target, key);
 }
 
 // 先手 has two boxes side by side on the ground, 後手's on top: a third box
@@ -162,7 +149,7 @@ class LineViewTest : public QObject {
     CapturedMessages messages;
     WiredWindow w(RecordParts());
     w.game().SetRandom(&noExchange);
-    if (!StartWithFocus(w)) return {};
+    if (!StartWithFocus(w, Choose(kHuman, kHuman))) return {};
     LineView& line = w.lineView();
     if (way == QLatin1String("review")) {
       // A finished game has no line to show; one made by hand shows the same.
@@ -230,7 +217,7 @@ class LineViewTest : public QObject {
     CapturedMessages messages;
     WiredWindow w;
     w.game().SetRandom(&noExchange);
-    QVERIFY(StartWithFocus(w));
+    QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
     Game& g = w.game();
     Play(w, moves);
     const int p = g.SideToMove();
@@ -262,7 +249,7 @@ class LineViewTest : public QObject {
     CapturedMessages messages;
     WiredWindow w;
     w.game().SetRandom(&noExchange);
-    QVERIFY(StartWithFocus(w));
+    QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
     Play(w, kOpenTwo);
     const int keyColumn = w.board().keyboard().keyColumn();
     const QImage before = w.board().picture()->grab().toImage();
@@ -387,7 +374,7 @@ class LineViewTest : public QObject {
     CapturedMessages messages;
     WiredWindow w;
     w.game().SetRandom(&noExchange);
-    QVERIFY(StartWithFocus(w));
+    QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
     Play(w, kLetsTheOpponentIn);
     std::unique_ptr<Outcome> asked;
     messages.whileAsked = [&] { asked = std::make_unique<Outcome>(Seen(w, messages)); };
@@ -420,7 +407,7 @@ class LineViewTest : public QObject {
     CapturedMessages messages;
     WiredWindow w;
     w.game().SetRandom(&noExchange);
-    QVERIFY(StartWithFocus(w));
+    QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
     Play(w, kOpenTwo);
     messages.pressExtra = true;
     w.menuItem("MnuTsumi")->trigger();
@@ -444,24 +431,24 @@ class LineViewTest : public QObject {
   void theWordsInEnglish() {
     QVERIFY(ui::InstallLanguage(ui::Language::kEnglish, QStringLiteral(POTORAN_TRANSLATIONS_DIR)));
     const ForcedLine line = {{-1, 0, 1, 0}, {-2, 0, 2, 1}, {2, 0, 1, 0}};
-    QCOMPARE(LineView::HeadingText(line), QStringLiteral("1st wins in 3 moves"));
-    QCOMPARE(LineView::StepText(line, 1), QStringLiteral("Move 1: 1st plays column -1. 1st wins in 2 more moves"));
+    QCOMPARE(LineView::HeadingText(line), QStringLiteral("First wins in 3 moves"));
+    QCOMPARE(LineView::StepText(line, 1), QStringLiteral("Move 1: First plays column -1. First wins in 2 more moves"));
     QCOMPARE(LineView::StepText(line, 2),
-             QStringLiteral("Move 2: 2nd plays column -2. 1st wins in 1 more move\nThe other reply loses too"));
-    QCOMPARE(LineView::StepText(line, 3), QStringLiteral("Move 3: 1st plays column 2. Four in a row: 1st wins"));
+             QStringLiteral("Move 2: Second plays column -2. First wins in 1 more move\nThe other reply loses too"));
+    QCOMPARE(LineView::StepText(line, 3), QStringLiteral("Move 3: First plays column 2. Four in a row: First wins"));
     const ForcedLine two = {{0, 1, 2, 0}, {3, 0, 1, 3}, {4, 0, 2, 0}};
     QCOMPARE(LineView::StepText(two, 2),
-             QStringLiteral("Move 2: 1st plays column 3. 2nd wins in 1 more move\nThe other 3 replies lose too"));
+             QStringLiteral("Move 2: First plays column 3. Second wins in 1 more move\nThe other 3 replies lose too"));
     QCOMPARE(ui::KeyboardPlay::AdviceText(-2), QStringLiteral("Advice: column -2"));
 
     CapturedMessages messages;
     WiredWindow w;
     w.game().SetRandom(&noExchange);
-    QVERIFY(StartWithFocus(w));
+    QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
     Play(w, kOpenTwo);
     w.menuItem("MnuTsumi")->trigger();
     QCOMPARE(messages.texts, QStringList{QStringLiteral("You can force a win")});
-    QCOMPARE(messages.offered, QStringList{QStringLiteral("Show the line")});
+    QCOMPARE(messages.offered, QStringList{QStringLiteral("Show the winning line")});
   }
 
   // The check run while two computers play on: their game stops when the line
@@ -471,7 +458,7 @@ class LineViewTest : public QObject {
     CapturedMessages messages;
     PausingWindow w;
     w.game().SetRandom(&noExchange);
-    QVERIFY(StartWithFocus(w));
+    QVERIFY(StartWithFocus(w, Choose(kHuman, kHuman)));
     Game& g = w.game();
     Play(w, kLetsTheOpponentIn);
     g.sente = kStrong;

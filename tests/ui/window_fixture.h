@@ -4,6 +4,7 @@
 // sequence with the first dialog answered by the test, capture the message
 // boxes, click controls.
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -58,7 +59,8 @@ class WiredWindow : public ui::MainWindow {
   ui::HistoryPanel& history() { return windows_.history(); }
   QListWidget* historyList() { return windows_.history().list(); }
   ui::NewGameDialog* openConditionsDialog() { return windows_.dialogs().openConditionsDialog(); }
-  bool OpenNamedRecord(const QString& path) { return windows_.OpenNamedRecord(path); }
+  bool OpenNamedRecord(const QString& path) { return windows_.OpenNamedRecord(QFile::encodeName(path)); }
+  bool OpenNamedRecord(const QByteArray& path) { return windows_.OpenNamedRecord(path); }
 
  private:
   app::GameWindows& windows_;
@@ -127,6 +129,22 @@ inline bool StartAndShow(ui::MainWindow& w, std::function<void(ui::NewGameDialog
 }
 
 inline void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, 3)); }
+
+// Starts the window and gives it the keyboard focus, as a player who has just
+// opened the game finds it.
+inline bool StartWithFocus(ui::MainWindow& w, std::function<void(ui::NewGameDialog*)> answer) {
+  if (!StartAndShow(w, std::move(answer))) return false;
+  w.activateWindow();
+  return QTest::qWaitForWindowActive(&w);
+}
+
+// A key press as the user makes it: to whatever has the focus in the window
+// (Enter is the keypad's).
+inline void Press(ui::MainWindow& w, Qt::Key key) {
+  QWidget* target = QApplication::focusWidget();
+  if (!target || target->window() != &w) target = &w;
+  QTest::keyClick(target, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+}
 
 // The leftmost column whose pointer is shown.
 inline int LeftmostShownPointer(ui::MainWindow& w) {

@@ -15,6 +15,7 @@
 
 #include "core/random_source.h"
 #include "core/version.h"
+#include "dialogs/about_settings.h"
 #include "dialogs/new_game_dialog.h"
 #include "dialogs/version_window.h"
 #include "face/face_window.h"
@@ -35,6 +36,7 @@ struct Shown {
   QRect place;
   int needed = 0;
   int room = 0;
+  QRect inWindow;  // the place seen from the window, whatever frame holds it
 };
 using Controls = QMap<QString, Shown>;
 
@@ -47,29 +49,30 @@ int Widest(const QFontMetrics& m, const QString& text) {
 // Every named label, button, check box, option and frame below root, keyed by
 // "window/name"; the window's own title as "window/title".
 void Collect(const QString& window, QWidget* root, Controls& out) {
-  out[window + QStringLiteral("/title")] = {root->windowTitle(), {}, 0, 0};
+  out[window + QStringLiteral("/title")] = {root->windowTitle(), {}, 0, root->width(), {}};
   for (QWidget* w : root->findChildren<QWidget*>()) {
     if (w->objectName().isEmpty()) continue;
     const QString key = window + QLatin1Char('/') + w->objectName();
     const QFontMetrics m(w->font());
     if (auto* l = qobject_cast<QLabel*>(w)) {
       if (!l->pixmap().isNull()) continue;
-      out[key] = {l->text(), l->geometry(), Widest(m, l->text()), l->width()};
+      out[key] = {l->text(), l->geometry(), Widest(m, l->text()), l->width(), {}};
     } else if (auto* b = qobject_cast<QRadioButton*>(w)) {
       const QStyle* s = b->style();
       const int indicator =
           s->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) + s->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
-      out[key] = {b->text(), b->geometry(), indicator + m.horizontalAdvance(b->text()), b->width()};
+      out[key] = {b->text(), b->geometry(), indicator + m.horizontalAdvance(b->text()), b->width(), {}};
     } else if (auto* b = qobject_cast<QCheckBox*>(w)) {
       const QStyle* s = b->style();
       const int indicator = s->pixelMetric(QStyle::PM_IndicatorWidth) + s->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
-      out[key] = {b->text(), b->geometry(), indicator + m.horizontalAdvance(b->text()), b->width()};
+      out[key] = {b->text(), b->geometry(), indicator + m.horizontalAdvance(b->text()), b->width(), {}};
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
       const int margin = 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin);
-      out[key] = {b->text(), b->geometry(), margin + m.horizontalAdvance(b->text()), b->width()};
+      out[key] = {b->text(), b->geometry(), margin + m.horizontalAdvance(b->text()), b->width(), {}};
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
-      out[key] = {g->title(), g->geometry(), m.horizontalAdvance(g->title()) + 16, g->width()};
+      out[key] = {g->title(), g->geometry(), m.horizontalAdvance(g->title()) + 16, g->width(), {}};
     }
+    if (out.contains(key)) out[key].inWindow = QRect(w->mapTo(root, QPoint(0, 0)), w->size());
   }
 }
 
@@ -87,9 +90,9 @@ Controls KeyWindows() {
   main.game().StartGame();
   Collect(QStringLiteral("main"), &main, out);
   for (QAction* a : main.findChildren<QAction*>())
-    if (!a->objectName().isEmpty()) out[QStringLiteral("menu/") + a->objectName()] = {a->text(), {}, 0, 0};
+    if (!a->objectName().isEmpty()) out[QStringLiteral("menu/") + a->objectName()] = {a->text(), {}, 0, 0, {}};
   const QMenuBar* bar = main.menuBar();
-  out[QStringLiteral("menu/bar")] = {QString(), {}, bar->sizeHint().width(), main.width()};
+  out[QStringLiteral("menu/bar")] = {QString(), {}, bar->sizeHint().width(), main.width(), {}};
 
   NewGameDialog dialog(main.game(), [] {});
   Collect(QStringLiteral("dialog"), &dialog, out);
@@ -115,7 +118,7 @@ Controls KeyWindows() {
                  kFaceConfidence, kFaceComputerReach, kFaceLongThinking}) {
     face.FaceCtrl(id);
     out[QStringLiteral("words/") + QString::number(id)] = {
-        words->text(), words->geometry(), Widest(QFontMetrics(words->font()), words->text()), words->width()};
+        words->text(), words->geometry(), Widest(QFontMetrics(words->font()), words->text()), words->width(), {}};
   }
   FaceWindow::SetNameSource(nullptr);
   return out;
@@ -130,21 +133,23 @@ struct Expected {
 // A few texts of each window; the version comes from the build.
 const Expected kTexts[] = {
     {"main/title", "ぽとらん", "Potoran"},
-    {"main/Label2", "第", "#"},
+    {"main/Label2", "第", "Move"},
     {"main/Label1", "手目", " "},
-    {"main/sen", "先手番", "1st"},
-    {"main/go", "後手番", "2nd"},
-    {"main/s_rea", "先手\u3000リーチ", "1st: reach"},
-    {"main/g_rea", "後手\u3000リーチ", "2nd: reach"},
+    {"main/sen", "先手番", "First to move"},
+    {"main/go", "後手番", "Second to move"},
+    {"main/s_rea", "先手\u3000リーチ", "1st can win"},
+    {"main/g_rea", "後手\u3000リーチ", "2nd can win"},
     {"main/retry", "Retry!", "Retry!"},
     {"main/hidebtn", "こんなゲームつまんねえ", "This game is boring"},
     {"main/Lbl_Sbar", "       先手: 人間    後手: 強", "       First: Human    Second: Strong"},
     {"menu/file", "ファイル  ", "File  "},
-    {"menu/game", "新規", "New"},
-    {"menu/save", "名前をつけて保存", "Save as"},
-    {"menu/check_r", "リーチの表示", "Show reach"},
-    {"menu/change", "対戦条件の変更", "Change settings"},
-    {"menu/MnuTsumi", "即詰みチェック", "Forced win check"},
+    {"menu/game", "新規", "New..."},
+    {"menu/save", "名前をつけて保存", "Save as..."},
+    {"menu/check_r", "リーチの表示", "Show threats"},
+    {"menu/change", "対戦条件の変更", "Change settings..."},
+    {"menu/MnuTsumi", "即詰みチェック", "Check for a forced win"},
+    {"menu/off", "マークを消す", "Hide the arrows"},
+    {"menu/ver", "バージョン情報", "About Potoran"},
     {"menu/wait", " 待った  ", " Undo  "},
     {"menu/MnuHis", "棋譜", "Move list"},
     {"menu/help", "ヘルプ  ", "Help  "},
@@ -157,25 +162,26 @@ const Expected kTexts[] = {
     {"dialog/hito1", "人", "Human"},
     {"dialog/com2", "中", "Medium"},
     {"dialog/coms2", "強", "Strong"},
-    {"dialog/Check1", "リーチの表示", "Show reach"},
-    {"dialog/chk_split", "間隔を空ける", "Leave gaps"},
-    {"dialog/ok", "ok", "ok"},
+    {"dialog/Check1", "リーチの表示", "Show threats"},
+    {"dialog/chk_split", "間隔を空ける", "Wide margins"},
+    {"dialog/ok", "ok", "OK"},
     {"dialog/cancel", "キャンセル", "Cancel"},
     {"results/title", "勝敗表", "Results"},
     {"results/LblTytle0", "レベル", "Level"},
     {"results/LblTytle3", "勝率 %", "Win %"},
     {"results/LblLV0", "強", "Strong"},
-    {"results/LblLV1", "中", "Med."},
+    {"results/LblLV1", "中", "Medium"},
     {"results/LblRate0", "66.6", "66.6"},
-    {"results/LblWrecord", "連勝記録", "Win run"},
-    {"results/Label1", "現在", "Now"},
-    {"results/LblNow", " 0連敗", " 0 lost"},
+    {"results/LblWrecord", "連勝記録", "Win streak"},
+    {"results/LblLrecord", "連敗記録", "Loss streak"},
+    {"results/Label1", "現在", "Current"},
+    {"results/LblNow", " 0連敗", " 0 losses"},
     {"version/Label1", "ぽとらん", "Potoran"},
     {"face/title", "ぽとらん", "Potoran"},
-    {"words/5", "オ願イシマス\n \u3000先手 … taro\n \u3000後手 … 強\n", "Let's play!\n   First … taro\n   Second … Strong\n"},
+    {"words/5", "オ願イシマス\n \u3000先手 … taro\n \u3000後手 … 強\n", "Let's play!\n   First: taro\n   Second: Strong\n"},
     {"words/1", "キュウ！", "Eek!"},
-    {"words/3", "ムムム...\nそうきたか", "Hmm hmm...\nSo that is your move"},
-    {"words/6", "リーチ！", "Reach!"},
+    {"words/3", "ムムム...\nそうきたか", "Well, well...\nSo that’s your move"},
+    {"words/6", "リーチ！", "I can win!"},
     {"words/7", "長考中...", "Thinking hard..."},
 };
 
@@ -206,13 +212,16 @@ class WindowTextsTest : public QObject {
     const QString version = QStringLiteral("ver" POTORAN_VERSION_TEXT);
     QCOMPARE(japanese_[QStringLiteral("version/title")].text, QStringLiteral("ぽとらん   ") + version);
     QCOMPARE(english_[QStringLiteral("version/title")].text, QStringLiteral("Potoran   ") + version);
+    // The maker's name is a build setting in each language.
+    QCOMPARE(japanese_[QStringLiteral("version/Label3")].text, QString::fromUtf8(POTORAN_MAKER_NAME_TEXT));
+    QCOMPARE(english_[QStringLiteral("version/Label3")].text, QString::fromUtf8(POTORAN_MAKER_NAME_EN_TEXT));
   }
 
   // No Japanese is left in the English windows, apart from the face's
-  // drawings and the maker's name, which is a build setting.
+  // drawings; the maker's name has an English one of its own.
   void theEnglishWindowsHoldNoJapaneseText() {
     const QStringList drawings = {QStringLiteral("face/Lbl_eye2"), QStringLiteral("face/Lbl_eye"),
-                                  QStringLiteral("face/Lbl_Kchi"), QStringLiteral("version/Label3")};
+                                  QStringLiteral("face/Lbl_Kchi")};
     for (auto it = english_.cbegin(); it != english_.cend(); ++it) {
       if (drawings.contains(it.key())) continue;
       for (const QChar c : it->text) {
@@ -223,10 +232,44 @@ class WindowTextsTest : public QObject {
     }
   }
 
+  // Every control keeps its place. The controls below may grow into the free
+  // room beside them where the English text needs it, keeping their top, their
+  // height and the edge they grow from, and the room they grow into is free:
+  // they meet no control they did not meet in Japanese.
   void everyControlKeepsItsPlace() {
     QCOMPARE(english_.keys(), japanese_.keys());
-    for (auto it = japanese_.cbegin(); it != japanese_.cend(); ++it)
-      QVERIFY2(english_[it.key()].place == it->place, qPrintable(it.key()));
+    const QMap<QString, Qt::Edge> growing = {
+        {QStringLiteral("main/Label2"), Qt::LeftEdge},         {QStringLiteral("main/sen"), Qt::RightEdge},
+        {QStringLiteral("main/go"), Qt::RightEdge},            {QStringLiteral("dialog/chk_split"), Qt::RightEdge},
+        {QStringLiteral("results/LblLV0"), Qt::RightEdge},     {QStringLiteral("results/LblLV1"), Qt::RightEdge},
+        {QStringLiteral("results/LblLV2"), Qt::RightEdge},     {QStringLiteral("results/LblWrecord"), Qt::LeftEdge},
+        {QStringLiteral("results/LblLrecord"), Qt::LeftEdge},  {QStringLiteral("results/Label1"), Qt::LeftEdge},
+        {QStringLiteral("results/LblNow"), Qt::RightEdge},     {QStringLiteral("version/Label3"), Qt::RightEdge},
+    };
+    for (auto it = japanese_.cbegin(); it != japanese_.cend(); ++it) {
+      const QRect ja = it->place, en = english_[it.key()].place;
+      const QRect jaSeen = it->inWindow, enSeen = english_[it.key()].inWindow;
+      if (!growing.contains(it.key())) {
+        QVERIFY2(en == ja, qPrintable(it.key()));
+        continue;
+      }
+      const QString window = it.key().section(QLatin1Char('/'), 0, 0) + QLatin1Char('/');
+      QVERIFY2(ja.width() >= it->needed, qPrintable(it.key() + QStringLiteral(": the Japanese fits as designed")));
+      QVERIFY2(en.top() == ja.top() && en.height() == ja.height() && en.width() >= ja.width(), qPrintable(it.key()));
+      // Growing to the left, a word may end a little earlier than its label
+      // did (where "第" ends, before the number), never later.
+      QVERIFY2(growing[it.key()] == Qt::RightEdge ? en.left() == ja.left() : en.right() <= ja.right(),
+               qPrintable(it.key()));
+      QVERIFY2(enSeen.left() >= 0 && enSeen.right() < english_[window + QStringLiteral("title")].room,
+               qPrintable(it.key() + QStringLiteral(" leaves its window")));
+      for (auto other = english_.cbegin(); other != english_.cend(); ++other) {
+        if (other.key() == it.key() || !other.key().startsWith(window) || other->inWindow.isEmpty()) continue;
+        // A frame holds its options: growing inside it is not meeting it.
+        if (other->inWindow.contains(jaSeen)) continue;
+        const bool meets = enSeen.intersects(other->inWindow), met = jaSeen.intersects(japanese_[other.key()].inWindow);
+        QVERIFY2(!meets || met, qPrintable(it.key() + QStringLiteral(" meets ") + other.key()));
+      }
+    }
   }
 
   // Fits where the Japanese does: within the control, or no wider than the

@@ -4,8 +4,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 #include "ui/platform/accessibility.h"
 
@@ -26,12 +24,19 @@ void ImageControl::keyPressEvent(QKeyEvent* e) {
 void ImageControl::paintEvent(QPaintEvent* e) {
   QLabel::paintEvent(e);
   if (!hasFocus()) return;
+  // The focus frame: a black line with a white one inside it, so that one of
+  // the two stands out on whatever the control shows, the red of the reach
+  // labels as the grey of the pictures.
+  // Each line is one pixel of the window wide, on every screen.
   QPainter p(this);
-  QStyleOptionFocusRect focus;
-  focus.initFrom(this);
-  focus.rect = rect();
-  focus.backgroundColor = palette().color(backgroundRole());
-  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+  auto frame = [&p](const QRect& r, const QColor& c) {
+    p.fillRect(r.left(), r.top(), r.width(), 1, c);
+    p.fillRect(r.left(), r.bottom(), r.width(), 1, c);
+    p.fillRect(r.left(), r.top(), 1, r.height(), c);
+    p.fillRect(r.right(), r.top(), 1, r.height(), c);
+  };
+  frame(rect(), Qt::black);
+  frame(rect().adjusted(1, 1, -1, -1), Qt::white);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* e) {
