@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board's derived data: every write through Set leaves the stack heights,
-// the column codes, each player's box bits, the stacks and their hash exactly
-// what the cells say, whatever the order of the writes (trial boxes above
-// empty landing cells, out-of-order clears, cells below the ground and above
-// the top row).
+// the column codes, each player's box bits, winning cells and three-of-four
+// cells, the stacks and their hash exactly what the cells say, whatever the
+// order of the writes (trial boxes above empty landing cells, out-of-order
+// clears, cells below the ground and above the top row, trial boxes taken out
+// in the opposite order).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "core/board.h"
@@ -45,6 +47,46 @@ ColumnBits BoxesFromCells(const Board& b, int p, int col) {
   return bits;
 }
 
+bool Holds(const Board& b, int p, int col, int y) {
+  return Board::InStorage(col, y) && b.at(col, y) == p;
+}
+
+// The directions of a line of four other than upright, as column and height
+// steps.
+constexpr int kSlantsAndAcross[3][2] = {{1, 0}, {1, 1}, {1, -1}};
+
+// The cells of col where p's box would complete four, or (three) would make
+// three of a four across or diagonal, read off the cells one line at a time.
+ColumnBits LinesFromCells(const Board& b, int p, int col, bool three) {
+  ColumnBits bits = 0;
+  for (int y = kStoreMinRow; y <= kStoreMaxRow; ++y) {
+    bool hit = false;
+    for (const auto& d : kSlantsAndAcross) {
+      // The four windows of this line that hold (col, y), by the offset of
+      // their first cell.
+      for (int first = -3; first <= 0 && !hit; ++first) {
+        int others = 0;
+        for (int k = first; k < first + 4; ++k)
+          if (k != 0 && Holds(b, p, col + k * d[0], y + k * d[1])) ++others;
+        hit = three ? others >= 2 : others == 3;
+      }
+    }
+    if (!three && Holds(b, p, col, y - 1) && Holds(b, p, col, y - 2) && Holds(b, p, col, y - 3)) hit = true;
+    if (hit) bits |= ColumnBits{1} << (y - kStoreMinRow);
+  }
+  return bits;
+}
+
+void ExpectLinesOf(const Board& b, int col, const std::string& when) {
+  for (int c = col - 4; c <= col + 4; ++c) {
+    if (c - 3 < kStoreMinCol || c + 3 > kStoreMaxCol) continue;
+    for (int p : {1, 2}) {
+      ASSERT_EQ(b.WinningCells(p, c), LinesFromCells(b, p, c, false)) << when << ", player " << p << ", column " << c;
+      ASSERT_EQ(b.ThreeOfFourCells(p, c), LinesFromCells(b, p, c, true)) << when << ", player " << p << ", column " << c;
+    }
+  }
+}
+
 TEST(Board, HeightsCodesAndBoxesFollowEveryWrite) {
   std::mt19937 random(7);
   Board b;
@@ -62,6 +104,7 @@ TEST(Board, HeightsCodesAndBoxesFollowEveryWrite) {
     for (int p : {1, 2}) ASSERT_EQ(b.Boxes(p, col), BoxesFromCells(b, p, col)) << "step " << step << ", player " << p;
     ASSERT_EQ(b.Stack(col), StackFromCells(b, col)) << "step " << step << ", column " << col;
     ASSERT_TRUE(b.InStep(col)) << "step " << step << ", column " << col;
+    if (step % 7 == 0) ExpectLinesOf(b, col, "step " + std::to_string(step));
   }
   // The stacks' hash over the whole storage, as seen from its left edge.
   std::uint64_t hash = 0;
@@ -115,6 +158,40 @@ TEST(Board, KnowsWhichColumnsHoldBoxesAndWhichStacksAreTall) {
   EXPECT_TRUE(b.AnyTallStack());
   b.Set(5, 3, 0);
   EXPECT_FALSE(b.AnyTallStack());
+}
+
+// A search's pattern: boxes stacked on landing cells and taken out again
+// latest first, deeper than the board keeps, with boxes taken out of turn
+// and copies in between; the lines are read at every depth.
+TEST(Board, LinesFollowTrialBoxesTakenOutLatestFirst) {
+  std::mt19937 random(11);
+  Board b;
+  struct Trial {
+    int col, h;
+  };
+  std::vector<Trial> stack;
+  for (int step = 0; step < 6000; ++step) {
+    const int col = -6 + static_cast<int>(random() % 13);
+    const unsigned roll = random() % 16;
+    if (roll < 8 && stack.size() < 60) {
+      const int h = b.Height(col);
+      if (h > 20) continue;
+      b.Set(col, h, static_cast<Cell>(1 + random() % 2));
+      stack.push_back({col, h});
+    } else if (roll < 14 && !stack.empty()) {
+      b.Set(stack.back().col, stack.back().h, 0);
+      stack.pop_back();
+    } else if (roll == 14 && stack.size() > 1) {
+      // Out of turn: the oldest trial box.
+      b.Set(stack.front().col, stack.front().h, 0);
+      stack.erase(stack.begin());
+      // The boxes above it now stand over a gap; they stay until taken out.
+    } else if (roll == 15) {
+      const Board copy = b;
+      b.CopyColumns(copy, col - 2, col + 2);
+    }
+    ExpectLinesOf(b, col, "step " + std::to_string(step));
+  }
 }
 
 TEST(Board, ACopyAndAClearCarryTheDerivedData) {
