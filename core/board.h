@@ -16,7 +16,6 @@
 #include <bit>
 #include <cassert>
 #include <cstdint>
-#include <cstdlib>
 
 #include "core/grid.h"
 #include "core/line_bits.h"
@@ -110,11 +109,11 @@ class Board {
     bits_[0][i] = (bits_[0][i] & ~bit) | (v == 1 ? bit : 0);
     bits_[1][i] = (bits_[1][i] & ~bit) | (v == 2 ? bit : 0);
     // The boxes from the ground up, as far as they go without a gap.
-    heights_[i] = static_cast<std::int16_t>(std::countr_one((bits_[0][i] | bits_[1][i]) >> kGroundBit));
+    const int height = std::countr_one((bits_[0][i] | bits_[1][i]) >> kGroundBit);
+    tallColumns_ += (height > kTopRow) - (heights_[i] > kTopRow);
+    heights_[i] = static_cast<std::int16_t>(height);
     KeepStack(i);
-#ifdef POTORAN_CHECKED_BOARD
-    if (!InStep(col)) std::abort();
-#endif
+    assert(InStep(col));
   }
 
   // The first empty height of col: its number of boxes, the height of its
@@ -155,16 +154,12 @@ class Board {
     return signatures_[i / 64] >> (i % 64) | (next << 1) << (63 - i % 64);
   }
   // Whether some column's landing cell lies above kTopRow.
-  bool AnyTallStack() const {
-    std::uint64_t any = 0;
-    for (const std::uint64_t w : tall_) any |= w;
-    return any != 0;
-  }
+  bool AnyTallStack() const { return tallColumns_ != 0; }
   // Whether what is kept of col (height, code, box bits, stack, its
   // signature and its place in the sets), the winning and three-of-four
-  // cells of the columns beside it and the stacks' hash are what the cells give when worked
-  // out afresh. A checked build (POTORAN_CHECKED_BOARD) asks after every
-  // write and stops the program at the first difference.
+  // cells of the columns beside it and the stacks' hash are what the cells
+  // give when worked out afresh. A checked build asks after every write and
+  // stops the program at the first difference.
   bool InStep(int col) const;
 
   // Every cell empty.
@@ -179,7 +174,7 @@ class Board {
     stacks_.fill(0);
     stacksHash_ = 0;
     occupied_.fill(0);
-    tall_.fill(0);
+    tallColumns_ = 0;
     signatures_.fill(0);
   }
 
@@ -188,6 +183,7 @@ class Board {
     cells_.CopyColumns(from.cells_, first, last);
     bool changed = false;
     for (int c = first; c <= last; ++c) {
+      tallColumns_ += (from.heights_[Index(c)] > kTopRow) - (heights_[Index(c)] > kTopRow);
       heights_[Index(c)] = from.heights_[Index(c)];
       codes_[Index(c)] = from.codes_[Index(c)];
       for (int p = 0; p < 2; ++p) {
@@ -223,10 +219,10 @@ class Board {
     const ColumnCode stack = codes_[i] & ColumnCodeMask(std::min(h, kTopRow));
     stacksHash_ += (stack - stacks_[i]) * kStackWeights[i];
     stacks_[i] = stack;
-    const std::uint64_t bit = std::uint64_t{1} << (i % 64);
-    occupied_[i / 64] = (occupied_[i / 64] & ~bit) | (h > 0 ? bit : 0);
-    tall_[i / 64] = (tall_[i / 64] & ~bit) | (h > kTopRow ? bit : 0);
-    signatures_[i / 64] = (signatures_[i / 64] & ~bit) | StackSignature(stack) << (i % 64);
+    const unsigned w = static_cast<unsigned>(i) / 64, at = static_cast<unsigned>(i) % 64;
+    const std::uint64_t others = ~(std::uint64_t{1} << at);
+    occupied_[w] = (occupied_[w] & others) | std::uint64_t{h > 0} << at;
+    signatures_[w] = (signatures_[w] & others) | StackSignature(stack) << at;
   }
 
   Grid<Cell> cells_;
@@ -370,7 +366,7 @@ class Board {
   std::array<ColumnCode, kStoreCols> stacks_;
   std::uint64_t stacksHash_;
   ColumnSet occupied_;  // columns holding a box at height 0
-  ColumnSet tall_;      // columns whose landing cell lies above kTopRow
+  int tallColumns_;     // columns whose landing cell lies above kTopRow
   ColumnSet signatures_;  // each column's StackSignature
 };
 
@@ -387,15 +383,19 @@ inline bool Board::InStep(int col) const {
   const std::uint64_t bit = std::uint64_t{1} << (i % 64);
   if (heights_[i] != h || codes_[i] != code || bits_[0][i] != bits[0] || bits_[1][i] != bits[1] ||
       stacks_[i] != stack || ((occupied_[i / 64] & bit) != 0) != (h > 0) ||
-      ((tall_[i / 64] & bit) != 0) != (h > kTopRow) || (signatures_[i / 64] >> (i % 64) & 1) != StackSignature(stack))
+      (signatures_[i / 64] >> (i % 64) & 1) != StackSignature(stack))
     return false;
   // The lines of the columns a box in col reaches.
   for (int c = std::max(col - 3, kStoreMinCol); c <= std::min(col + 3, kStoreMaxCol); ++c)
     for (int p = 1; p <= 2; ++p)
       if (!wins_.InStep(p, c, bits_[p - 1].data()) || !threes_.InStep(p, c, bits_[p - 1].data())) return false;
   std::uint64_t hash = 0;
-  for (int j = 0; j < kStoreCols; ++j) hash += stacks_[j] * kStackWeights[j];
-  return hash == stacksHash_;
+  int tall = 0;
+  for (int j = 0; j < kStoreCols; ++j) {
+    hash += stacks_[j] * kStackWeights[j];
+    tall += heights_[j] > kTopRow;
+  }
+  return hash == stacksHash_ && tall == tallColumns_;
 }
 
 }  // namespace potoran

@@ -22,9 +22,10 @@
 // count too. Either can match only where the signatures of the columns both
 // hold as whole stacks agree.
 #include <array>
-#include <bit>
 #include <cstdint>
-#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/board.h"
 
@@ -51,7 +52,6 @@ struct MemoSlotSet {
   std::uint64_t high = 0;  // slots 64..99
   void Add(int n) { (n < 64 ? low : high) |= std::uint64_t{1} << (n % 64); }
   void Remove(int n) { (n < 64 ? low : high) &= ~(std::uint64_t{1} << (n % 64)); }
-  bool Has(int n) const { return ((n < 64 ? low : high) >> (n % 64) & 1) != 0; }
   bool operator==(const MemoSlotSet&) const = default;
 };
 
@@ -61,11 +61,13 @@ struct MemoTable {
   std::array<std::uint8_t, kMemoSlots> memoKeys{};    // moveNo + searchDepth; 0 never matches
   std::array<std::int8_t, kMemoSlots> memoResults{};  // −1, 0 or 1
   // The number of columns slot s stored; the bytes past the last slot stay
-  // 0, so that a bucket's widths can be read a word at a time.
-  std::array<std::uint8_t, kMemoSlots + 7> memoWidths{};
+  // 0, so that a bucket's widths can be read sixteen at a time.
+  std::array<std::uint8_t, kMemoSlots + 15> memoWidths{};
   // Bit j: the StackSignature of the stack slot s stored at offset j, for the
   // offsets below its width.
   std::array<std::uint64_t, kMemoSlots> memoSignatures{};
+  // The HashPart of the stacks slot s stored.
+  std::array<std::uint8_t, kMemoSlots> memoHashParts{};
   std::array<std::int16_t, 12> memoCursor{};  // next slot per bucket (10, 11 unused)
 
   // The index, derived from what MemoStore wrote. A slot is in it while its
@@ -76,21 +78,29 @@ struct MemoTable {
   // The part of the index a stacks' hash falls in.
   static int HashPart(std::uint64_t hash) { return static_cast<int>(hash >> 60); }
 
-  // The slots of bucket b that stored width columns, eight widths at a time.
+  // The slots of bucket b that stored width columns, sixteen widths at a time
+  // where the processor compares bytes side by side.
   MemoSlotSet SlotsOfWidth(int b, int width) const {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
     MemoSlotSet set;
-    for (int n = 0; n < kMemoBucketSize; n += 8) {
-      std::uint64_t x;  // the width of slot n + k in byte k
-      std::memcpy(&x, &memoWidths[kMemoBucketSize * b + n], sizeof x);
-      if constexpr (std::endian::native == std::endian::big) x = __builtin_bswap64(x);
-      x ^= kOnes * static_cast<std::uint64_t>(width);
-      // The top bit of each byte that is 0, then those bits side by side.
-      const std::uint64_t zero = ~(((x & ~kHighs) + ~kHighs) | x) & kHighs;
-      std::uint64_t bits = (zero >> 7) * 0x0102040810204080ull >> 56;
-      if (n + 8 > kMemoBucketSize) bits &= (std::uint64_t{1} << (kMemoBucketSize - n)) - 1;
-      (n < 64 ? set.low : set.high) |= bits << (n % 64);
+#if defined(__SSE2__)
+    const __m128i want = _mm_set1_epi8(static_cast<char>(width));
+    const std::uint8_t* widths = &memoWidths[kMemoBucketSize * b];
+    for (int n = 0; n < kMemoBucketSize; n += 16) {
+      const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(widths + n));
+      const auto same = static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(sixteen, want))));
+      (n < 64 ? set.low : set.high) |= same << (n % 64);
     }
+    set.high &= (std::uint64_t{1} << (kMemoBucketSize - 64)) - 1;
+#else
+    set = SlotsOfWidthOneByOne(b, width);
+#endif
+    return set;
+  }
+  // The same, one slot after the other.
+  MemoSlotSet SlotsOfWidthOneByOne(int b, int width) const {
+    MemoSlotSet set;
+    for (int n = 0; n < kMemoBucketSize; ++n)
+      if (memoWidths[kMemoBucketSize * b + n] == width) set.Add(n);
     return set;
   }
 

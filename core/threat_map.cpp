@@ -39,10 +39,9 @@ int Game::UpdateThreats(int col, int h, int p) {
     const int e = threatMap.at(x, y);
     if (!(e == 0 || e == a || e == a + 3) || y < 0 || board.at(x, y) != 0) continue;
 
-    // Whether p's box in the empty cell would complete four; the test never
-    // reads the cell itself, so the box is not written.
     const int base = threatMap.at(col, h + 1) == own ? -1 : 0;
     r = base;
+    // Whether p's box in (x, y) would complete four; the box is never written.
     if (WouldMakeFour(x, y, p)) {
       int mark = e + p;
       if (mark == 6) mark = kMarkShared;

@@ -5,13 +5,13 @@
 // does the left part of a stored position whose further columns were empty.
 //
 // A lookup compares the same slots in the same order as a walk through the
-// whole bucket would, and so finds the same first match: the index leaves out
-// only slots of another key, and slots as wide as the range whose hash part
-// differs, which cannot match. It reads the range's columns only to compare a
-// candidate, and a store only to write them.
+// whole bucket would, and so finds the same first match: it passes over only
+// slots that cannot match, those of another key, those as wide as the range
+// whose hash part differs, and those whose stacks' signatures differ in a
+// column both hold as a whole stack. It reads the range's columns only to
+// compare a candidate, and a store only to write them.
 #include <algorithm>
 #include <bit>
-#include <cassert>
 
 #include "core/game.h"
 #include "core/memo_table.h"
@@ -78,7 +78,7 @@ void Unindex(MemoTable& memo, int s, int b) {
   if (key == 0 || MemoBucket(key) != b) return;
   const int n = s - kMemoBucketSize * b;
   memo.slotsByKey[key].Remove(n);
-  for (MemoSlotSet& part : memo.slotsByHash[b]) part.Remove(n);
+  memo.slotsByHash[b][memo.memoHashParts[s]].Remove(n);
 }
 
 }  // namespace
@@ -103,13 +103,15 @@ void MemoStore(Game& game, int r) {
   }
   memo.memoWidths[s] = static_cast<std::uint8_t>(view.width);
   memo.memoSignatures[s] = view.signatures & LowBits(view.width);
+  memo.memoHashParts[s] = static_cast<std::uint8_t>(MemoTable::HashPart(view.hash));
   memo.memoKeys[s] = static_cast<std::uint8_t>(k);
   memo.memoResults[s] = static_cast<std::int8_t>(r);
-  // A key beyond 8 bits is stored cut short and so can never be found.
-  if (k < kMemoKeys) {
+  // A key beyond 8 bits is stored cut short and so can never be found, and
+  // key 0 marks a slot that never matches.
+  if (k > 0 && k < kMemoKeys) {
     const int n = s - kMemoBucketSize * b;
     memo.slotsByKey[k].Add(n);
-    memo.slotsByHash[b][MemoTable::HashPart(view.hash)].Add(n);
+    memo.slotsByHash[b][memo.memoHashParts[s]].Add(n);
   }
   int next = s + 1;
   if (next == kMemoBucketSize * b + kMemoBucketSize) next = kMemoBucketSize * b;
@@ -122,8 +124,7 @@ int MemoLookup(Game& game, int changedCol) {
   MemoView view;
   if (!ViewPosition(game, view)) return 2;
   const int k = MemoKey(game);
-  assert(k > 0);
-  if (k >= kMemoKeys) return 2;
+  if (k <= 0 || k >= kMemoKeys) return 2;
   const MemoTable& memo = *game.memo;
   const int b = MemoBucket(k);
   const MemoSlotSet& byKey = memo.slotsByKey[k];

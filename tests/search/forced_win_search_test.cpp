@@ -331,6 +331,9 @@ TEST(MemoIndex, FindsWhatAWalkOfTheCellsFinds) {
     }
   }
   EXPECT_GT(hits, 1000);  // the walk found many entries, so the comparison says something
+  for (int b = 0; b < kMemoBuckets; ++b)
+    for (int width = 1; width <= kMemoOffsets; ++width)
+      ASSERT_EQ(g.memo->SlotsOfWidth(b, width), g.memo->SlotsOfWidthOneByOne(b, width)) << "bucket " << b << ", width " << width;
   for (int s = 0; s < kMemoSlots; ++s) {
     ASSERT_EQ(g.memo->memoKeys[s], cells.Key(s)) << "slot " << s;
     for (int j = 0; j < kMemoOffsets; ++j)
