@@ -19,43 +19,6 @@ inline int Game::StackHeight(int col) const { return board.Height(col); }
 // lines that would reach under the ground are skipped.
 inline bool Game::MakesFour(int col, int h) const { return MakesFourWith(col, h, board.at(col, h)); }
 
-namespace detail {
-
-// Four in a row through the cells of the middle one of seven columns, given
-// as same[-3..3]: the cells of each that hold the value tested. Each column's
-// bits are shifted so that the cells on a line through a cell of the middle
-// column land on that cell's bit; then every four-cell window containing it
-// is an AND of the three other columns. FourCells gives every cell of the
-// middle column that would complete four (whatever it holds itself),
-// FourThrough the answer for the cell at bit b.
-// The four-cell windows of one line through every cell of the middle column,
-// the other columns' bits already shifted onto the middle one's heights.
-// (a3 & a2 & a1) | (a2 & a1 & b1) | (a1 & b1 & b2) | (b1 & b2 & b3), with the
-// pairs the windows share taken once.
-inline ColumnBits Windows(ColumnBits a3, ColumnBits a2, ColumnBits a1, ColumnBits b1, ColumnBits b2, ColumnBits b3) {
-  const ColumnBits left = a2 & a1, right = b1 & b2;
-  return (left & (a3 | b1)) | (right & (a1 | b3));
-}
-inline ColumnBits FourAcross(const ColumnBits* s) { return Windows(s[-3], s[-2], s[-1], s[1], s[2], s[3]); }
-// Rising to the right: column col + k holds the line's cell at height h + k.
-inline ColumnBits FourRising(const ColumnBits* s) {
-  return Windows(s[-3] << 3, s[-2] << 2, s[-1] << 1, s[1] >> 1, s[2] >> 2, s[3] >> 3);
-}
-// Rising to the left: column col + k at height h - k.
-inline ColumnBits FourFalling(const ColumnBits* s) {
-  return Windows(s[-3] >> 3, s[-2] >> 2, s[-1] >> 1, s[1] << 1, s[2] << 2, s[3] << 3);
-}
-// Upright: the tested cell on top of three.
-inline ColumnBits FourUpright(const ColumnBits* s) { return (s[0] << 1) & (s[0] << 2) & (s[0] << 3); }
-
-inline ColumnBits FourCells(const ColumnBits* same) {
-  return FourAcross(same) | FourRising(same) | FourFalling(same) | FourUpright(same);
-}
-
-inline bool FourThrough(const ColumnBits* same, int b) { return (FourCells(same) >> b & 1) != 0; }
-
-}  // namespace detail
-
 // The same test with v in place of the cell's own value: it never reads the
 // tested cell, so a probe need not write its trial box there first.
 //
@@ -76,15 +39,13 @@ inline bool Game::MakesFourWith(int col, int h, Cell v) const {
 
 // Every cell of col in which a box of p (1 or 2) would complete four, as the
 // bits of Board::Boxes: a probe's many questions about one column at once.
-inline ColumnBits Game::FourCellsOf(int col, int p) const {
-  return detail::FourCells(board.BoxesAround(p, col));
-}
+inline ColumnBits Game::FourCellsOf(int col, int p) const { return board.WinningCells(p, col); }
 
 // MakesFourWith for a box of player p (1 or 2): what every probe asks.
 inline bool Game::WouldMakeFour(int col, int h, int p) const {
   ++stats.makesFourCalls;
   assert(Board::InStorage(col - 3, h - 3) && Board::InStorage(col + 3, h + 3));
-  return detail::FourThrough(board.BoxesAround(p, col), h + kGroundBit);
+  return (board.WinningCells(p, col) >> (h + kGroundBit) & 1) != 0;
 }
 
 // Immediate wins of p over the range and one column beyond each end: a winning

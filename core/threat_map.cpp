@@ -39,10 +39,10 @@ int Game::UpdateThreats(int col, int h, int p) {
     const int e = threatMap.at(x, y);
     if (!(e == 0 || e == a || e == a + 3) || y < 0 || board.at(x, y) != 0) continue;
 
-    board.Set(x, y, static_cast<Cell>(p));
     const int base = threatMap.at(col, h + 1) == own ? -1 : 0;
     r = base;
-    if (MakesFour(x, y)) {
+    // Whether p's box in (x, y) would complete four; the box is never written.
+    if (WouldMakeFour(x, y, p)) {
       int mark = e + p;
       if (mark == 6) mark = kMarkShared;
       threatMap.at(x, y) = static_cast<std::uint8_t>(mark);
@@ -79,7 +79,6 @@ int Game::UpdateThreats(int col, int h, int p) {
         }
       }
     }
-    board.Set(x, y, 0);
   }
   return r;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/forced_win_search.h"
 
+#include <array>
+
 #include "search/threat_probes.h"
 
 namespace potoran {
@@ -21,8 +23,7 @@ int SearchForcedWin(Game& game, int p) {
   game.TrialWiden(c);
   ++game.searchDepth;
 
-  MemoPosition read;
-  int r = MemoLookup(game, read, c);
+  int r = MemoLookup(game, c);
   if (r == 2) {
     r = 0;
     const int d = CountWinsNear(game, q, c);
@@ -66,7 +67,7 @@ int SearchForcedWin(Game& game, int p) {
         }
       }
     }
-    MemoStore(game, r, &read);
+    MemoStore(game, r);
   }
 
   game.board.Set(c, hb, 0);

@@ -4,10 +4,6 @@
 // win by a chain of threats (each forcing the defender's block) before the
 // depth limit? It notices too when a forced block turns the tables. Results are
 // kept in the memo, keyed by the position.
-#include <array>
-#include <cstdint>
-
-#include "core/memo_table.h"
 
 namespace potoran {
 
@@ -30,23 +26,10 @@ int MemoLookup(Game& game);
 // Stores r for the current position in the next slot of its bucket's ring.
 void MemoStore(Game& game, int r);
 
-// The current position as the memo reads it. A lookup fills it; a store of
-// the same position (the same range, and cells as at the lookup) takes the
-// columns from it instead of reading them again, and reads afresh when the
-// range has been widened in between.
-struct MemoPosition {
-  int left = 0, right = -1;
-  bool fits = false;  // MemoFits
-  int width = 0;
-  std::array<ColumnCode, kMemoOffsets> word;  // each column's stack and empty landing cell
-  std::array<ColumnCode, kMemoOffsets> mask;  // the heights each word covers
-  std::uint64_t hash = 0;                     // of the stacks, see MemoTable::memoHashes
-};
 // changedCol, a column of the range that the position is likely to differ
 // in from others of the same search (the latest box's), is compared first;
 // it changes only how soon a slot that does not match is passed over.
-int MemoLookup(Game& game, MemoPosition& read, int changedCol);
-void MemoStore(Game& game, int r, const MemoPosition* read);
+int MemoLookup(Game& game, int changedCol);
 
 // Whether the current position fits the memo's slots: at most kMemoOffsets
 // columns in the range and no stack in it above the top memo row. A position

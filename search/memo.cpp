@@ -3,6 +3,16 @@
 // leftCol, each up to and including its empty landing cell, so the stored
 // column also fixes its height; a position shifted sideways matches, and so
 // does the left part of a stored position whose further columns were empty.
+//
+// A lookup compares the same slots in the same order as a walk through the
+// whole bucket would, and so finds the same first match: it passes over only
+// slots that cannot match, those of another key, those as wide as the range
+// whose hash part differs, and those whose stacks' signatures differ in a
+// column both hold as a whole stack. It reads the range's columns only to
+// compare a candidate, and a store only to write them.
+#include <algorithm>
+#include <bit>
+
 #include "core/game.h"
 #include "core/memo_table.h"
 #include "search/forced_win_search.h"
@@ -11,87 +21,125 @@ namespace potoran {
 
 namespace {
 
+// The current position as the memo sees it.
+struct MemoView {
+  int left = 0;
+  int width = 0;
+  std::uint64_t hash = 0;        // of the range's stacks, Board::StacksHash
+  std::uint64_t signatures = 0;  // of the stacks from left, Board::StackSignatures
+};
+
+// False when the position does not fit the memo (MemoFits).
+bool ViewPosition(const Game& game, MemoView& view) {
+  const Board& board = game.board;
+  view.left = game.leftCol;
+  view.width = game.rightCol - game.leftCol + 1;
+  if (view.width > kMemoOffsets) return false;
+  view.signatures = board.StackSignatures(game.leftCol);
+  if (board.StacksWithin(game.leftCol, game.rightCol)) {
+    // Every box in the range, a tall stack too.
+    if (board.AnyTallStack()) return false;
+    view.hash = board.StacksHash(game.leftCol);
+  } else {
+    // A box outside the range (never after a real move): the range's own sum.
+    view.hash = 0;
+    for (int j = 0; j < view.width; ++j) {
+      const int x = game.leftCol + j;
+      if (board.Height(x) >= kMemoHeights) return false;
+      view.hash += board.Stack(x) * kStackWeights[j];
+    }
+  }
+  return true;
+}
+
+// Bits 0..n - 1.
+std::uint64_t LowBits(int n) { return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1; }
+
 int MemoKey(const Game& game) { return game.moveNo + game.searchDepth; }
 int MemoBucket(int key) { return key % kMemoBuckets; }
 
-// Reads the range into columns; false when the position does not fit the
-// memo (MemoFits).
-bool ReadRange(const Game& game, MemoPosition& range) {
-  range.left = game.leftCol;
-  range.right = game.rightCol;
-  range.hash = 0;
-  range.fits = false;
-  range.width = game.rightCol - game.leftCol + 1;
-  if (range.width > kMemoOffsets) return false;
-  for (int j = 0; j < range.width; ++j) {
-    const int x = game.leftCol + j;
-    const int top = game.StackHeight(x);
-    if (top >= kMemoHeights) return false;
-    range.mask[j] = ColumnCodeMask(top);
-    range.word[j] = game.board.Code(x) & range.mask[j];
-    // Each column's term stands alone, so the terms are computed side by side.
-    range.hash ^= (range.word[j] + static_cast<std::uint64_t>(j) * 0x632be59bd9b4e019ull) * 0x9e3779b97f4a7c15ull;
-  }
-  range.fits = true;
+// Whether slot s holds the viewed position: every column of the range equal
+// to the slot's at the same offset, from the ground up to and including the
+// range's landing cell. The column at offset first is compared first.
+bool SlotMatches(const MemoTable& memo, int s, const Board& board, const MemoView& view, int first) {
+  const auto same = [&](int j) {
+    const int x = view.left + j;
+    return ((memo.Column(s, j) ^ board.Code(x)) & ColumnCodeMask(board.Height(x))) == 0;
+  };
+  if (!same(first)) return false;
+  for (int j = 0; j < view.width; ++j)
+    if (!same(j)) return false;
   return true;
+}
+
+// Takes slot s of bucket b out of the index, as it was before being rewritten.
+void Unindex(MemoTable& memo, int s, int b) {
+  const int key = memo.memoKeys[s];
+  if (key == 0 || MemoBucket(key) != b) return;
+  const int n = s - kMemoBucketSize * b;
+  memo.slotsByKey[key].Remove(n);
+  memo.slotsByHash[b][memo.memoHashParts[s]].Remove(n);
 }
 
 }  // namespace
 
 bool MemoFits(const Game& game) {
-  MemoPosition range;
-  return ReadRange(game, range);
+  MemoView view;
+  return ViewPosition(game, view);
 }
 
-void MemoStore(Game& game, int r) { MemoStore(game, r, nullptr); }
-
-void MemoStore(Game& game, int r, const MemoPosition* read) {
-  MemoPosition fresh;
-  const bool same = read && read->left == game.leftCol && read->right == game.rightCol;
-  if (!same && !ReadRange(game, fresh)) return;
-  const MemoPosition& range = same ? *read : fresh;
-  if (!range.fits) return;
+void MemoStore(Game& game, int r) {
+  MemoView view;
+  if (!ViewPosition(game, view)) return;
   MemoTable& memo = *game.memo;
   const int k = MemoKey(game);
   const int b = MemoBucket(k);
   const int s = memo.memoCursor[b];
+  Unindex(memo, s, b);
   memo.memoKeys[s] = 0;
-  std::array<MemoColumn, kMemoOffsets>& slot = memo.memoColumns[s];
-  for (int j = 0; j < range.width; ++j) slot[j] = (slot[j] & ~range.mask[j]) | range.word[j];
-  memo.memoWidths[s] = static_cast<std::uint8_t>(range.width);
-  memo.memoHashes[s] = range.hash;
+  for (int j = 0; j < view.width; ++j) {
+    const int x = view.left + j;
+    memo.WriteColumn(s, j, game.board.Stack(x), ColumnCodeMask(game.board.Height(x)));
+  }
+  memo.memoWidths[s] = static_cast<std::uint8_t>(view.width);
+  memo.memoSignatures[s] = view.signatures & LowBits(view.width);
+  memo.memoHashParts[s] = static_cast<std::uint8_t>(MemoTable::HashPart(view.hash));
   memo.memoKeys[s] = static_cast<std::uint8_t>(k);
-  memo.memoResults[s] = static_cast<std::int16_t>(r);
+  memo.memoResults[s] = static_cast<std::int8_t>(r);
+  // A key beyond 8 bits is stored cut short and so can never be found, and
+  // key 0 marks a slot that never matches.
+  if (k > 0 && k < kMemoKeys) {
+    const int n = s - kMemoBucketSize * b;
+    memo.slotsByKey[k].Add(n);
+    memo.slotsByHash[b][memo.memoHashParts[s]].Add(n);
+  }
   int next = s + 1;
   if (next == kMemoBucketSize * b + kMemoBucketSize) next = kMemoBucketSize * b;
   memo.memoCursor[b] = static_cast<std::int16_t>(next);
 }
 
-int MemoLookup(Game& game) {
-  MemoPosition range;
-  return MemoLookup(game, range, game.leftCol);
-}
+int MemoLookup(Game& game) { return MemoLookup(game, game.leftCol); }
 
-int MemoLookup(Game& game, MemoPosition& range, int changedCol) {
-  if (!ReadRange(game, range)) return 2;
-  const MemoTable& memo = *game.memo;
+int MemoLookup(Game& game, int changedCol) {
+  MemoView view;
+  if (!ViewPosition(game, view)) return 2;
   const int k = MemoKey(game);
+  if (k <= 0 || k >= kMemoKeys) return 2;
+  const MemoTable& memo = *game.memo;
   const int b = MemoBucket(k);
+  const MemoSlotSet& byKey = memo.slotsByKey[k];
+  const MemoSlotSet sameWidth = memo.SlotsOfWidth(b, view.width);
+  const MemoSlotSet& sameHash = memo.slotsByHash[b][MemoTable::HashPart(view.hash)];
   const int first = changedCol >= game.leftCol && changedCol <= game.rightCol ? changedCol - game.leftCol : 0;
-  for (int s = kMemoBucketSize * b; s < kMemoBucketSize * b + kMemoBucketSize; ++s) {
-    // A slot matches only with its key too; testing the key first spares the
-    // comparison of slots that cannot match.
-    if (memo.memoKeys[s] != k) continue;
-    // Over the slot's own width every column must hold the same stack, so the
-    // hashes must agree. A narrower or wider slot is compared cell by cell:
-    // its further columns, or what older entries left beyond it, count too.
-    if (memo.memoWidths[s] == range.width && memo.memoHashes[s] != range.hash) continue;
-    const std::array<MemoColumn, kMemoOffsets>& slot = memo.memoColumns[s];
-    // Positions met in one search differ mostly where its latest boxes went.
-    if (((slot[first] ^ range.word[first]) & range.mask[first]) != 0) continue;
-    int j = 0;
-    while (j < range.width && ((slot[j] ^ range.word[j]) & range.mask[j]) == 0) ++j;
-    if (j == range.width) return memo.memoResults[s];
+  const std::uint64_t candidates[2] = {byKey.low & (~sameWidth.low | sameHash.low),
+                                       byKey.high & (~sameWidth.high | sameHash.high)};
+  for (int half = 0; half < 2; ++half) {
+    for (std::uint64_t rest = candidates[half]; rest != 0; rest &= rest - 1) {
+      const int s = kMemoBucketSize * b + 64 * half + std::countr_zero(rest);
+      const int common = std::min<int>(view.width, memo.memoWidths[s]);
+      if (((memo.memoSignatures[s] ^ view.signatures) & LowBits(common)) != 0) continue;
+      if (SlotMatches(memo, s, game.board, view, first)) return memo.memoResults[s];
+    }
   }
   return 2;
 }

@@ -6,80 +6,124 @@
 
 namespace potoran {
 
-namespace {
-
-// CountWinsNear with wins(c, y) answering whether p's box in (c, y) would
-// complete four; each answer is one four-in-a-row test of the rules.
-template <typename Wins>
-int CountThreatsNear(Game& game, int col, const Wins& wins) {
+int CountWinsNear(Game& game, int p, int col) {
+  const Board& board = game.board;
   int count = 0;
+  // The four-in-a-row tests the count stands for: the landing cell of every
+  // column it looks at, and the cell above each that wins.
+  std::uint64_t tests = 0;
   // The columns of the window that lie in the range, in ascending order.
   const int last = std::min<int>(col + 3, game.rightCol);
   for (int c = std::max<int>(col - 3, game.leftCol); c <= last; ++c) {
-    // The trial boxes are never written: the test reads only the cells
-    // around the one it asks about.
-    const int h = game.StackHeight(c);
-    if (wins(c, h)) {
+    const int bit = board.Height(c) + kGroundBit;
+    const ColumnBits wins = board.WinningCells(p, c);
+    ++tests;
+    if (wins >> bit & 1) {
       ++count;
       game.winCol = static_cast<std::int16_t>(c);
       // The opponent can block only by filling the landing cell; does p
       // still win on top of that?
-      if (wins(c, h + 1)) ++count;
-      if (count > 1) return 2;
+      ++tests;
+      if (wins >> (bit + 1) & 1) ++count;
+      if (count > 1) {
+        count = 2;
+        break;
+      }
     }
   }
+  game.stats.makesFourCalls += tests;
   return count;
+}
+
+namespace {
+
+// Whether p's box in (c, y) would complete four once p's trial box stands in
+// (i, h), before being the board's winning cells of column c without the
+// box. A cell's answer changes only when the cell lies on a line of four with
+// the box, and then only along that line, so the trial box is never written.
+inline bool WinsBesideBox(const Board& board, int p, int i, int h, int c, int y, ColumnBits before) {
+  const int bit = y + kGroundBit;
+  if (before >> bit & 1) return true;  // a box only adds lines
+  const ColumnBits box = ColumnBits{1} << (h + kGroundBit);
+  const int dc = c - i, dy = y - h;
+  if (dc == 0) {
+    // The box's own column, above the box: only the upright line reads the
+    // column itself.
+    const ColumnBits column = board.Boxes(p, c) | box;
+    return (detail::FourUpright(&column) >> bit & 1) != 0;
+  }
+  if (dy != 0 && dy != dc && dy != -dc) return false;
+  ColumnBits around[7];
+  for (int k = 0; k < 7; ++k) around[k] = board.Boxes(p, c - 3 + k);
+  around[3 - dc] |= box;  // the box's column lies dc to the left
+  const ColumnBits added = dy == 0    ? detail::FourAcross(around + 3)
+                           : dy == dc ? detail::FourRising(around + 3)
+                                      : detail::FourFalling(around + 3);
+  return (added >> bit & 1) != 0;
 }
 
 }  // namespace
 
-int CountWinsNear(Game& game, int p, int col) {
-  return CountThreatsNear(game, col, [&game, p](int c, int y) { return game.WouldMakeFour(c, y, p); });
-}
-
 int ScanReplies(Game& game, int p) {
-  const Cell own = static_cast<Cell>(p);
   const int other = 3 - p;
+  const Board& board = game.board;
   game.doubleList.fill(kListEnd);
   int result = 0;
   int n = 0;
-  // Every move's CountWinsNear asks about up to seven columns around it. A
-  // trial box in (i, h) changes the answer for a cell only when the cell lies
-  // on a line of four with it, and then only along that line, so the answers
-  // of all the range's columns are taken once, before any trial box, and
-  // only that line is asked again.
-  const int left = game.leftCol;
-  std::array<ColumnBits, kStoreCols> before;
-  for (int c = left; c <= game.rightCol; ++c) before[c - left] = game.FourCellsOf(c, p);
-  for (int i = game.leftCol; i <= game.rightCol; ++i) {
-    const int h = game.StackHeight(i);
-    if (WinsOnTop(game, other, i, h)) continue;  // the opponent would complete four on top of p's box
+  const int left = game.leftCol, right = game.rightCol;
+  // The range's landing cells and p's winning cells, read once, and how
+  // many of the columns left of each are threats of p already.
+  std::array<int, kStoreCols> height;
+  std::array<ColumnBits, kStoreCols> wins;
+  std::array<int, kStoreCols + 1> threatsBefore;
+  threatsBefore[0] = 0;
+  for (int c = left; c <= right; ++c) {
+    const int j = c - left;
+    height[j] = board.Height(c);
+    wins[j] = board.WinningCells(p, c);
+    threatsBefore[j + 1] = threatsBefore[j] + static_cast<int>(wins[j] >> (height[j] + kGroundBit) & 1);
+  }
+  // The four-in-a-row tests the scan stands for, one a cell it asks about.
+  std::uint64_t tests = 0;
+  int threatCol = game.winCol;
+  for (int i = left; i <= right; ++i) {
+    const int h = height[i - left];
+    ++tests;
+    // The opponent would complete four on top of p's box.
+    if (board.WinningCells(other, i) >> (h + 1 + kGroundBit) & 1) continue;
 
-    game.board.Set(i, h, own);
-    const int d = CountThreatsNear(game, i, [&](int c, int y) {
-      ++game.stats.makesFourCalls;
-      const int dc = c - i, dy = y - h;
-      if (dc == 0) {
-        // The box's own column, above the box: the lines across and diagonal
-        // do not read the column itself, and before the box no upright line
-        // reached there (the landing cell was empty), so what the column had
-        // and the upright line it has now make the answer.
-        const ColumnBits upright = detail::FourUpright(game.board.BoxesAround(p, c));
-        return ((before[c - left] | upright) >> (y + kGroundBit) & 1) != 0;
-      }
-      const int bit = y + kGroundBit;
-      if (before[c - left] >> bit & 1) return true;  // a box only adds lines
-      // Only the lines of the one direction joining the cell to the box can
-      // be new.
-      const ColumnBits* boxes = game.board.BoxesAround(p, c);
-      const ColumnBits added = dy == 0     ? detail::FourAcross(boxes)
-                               : dy == dc  ? detail::FourRising(boxes)
-                               : dy == -dc ? detail::FourFalling(boxes)
-                                           : 0;
-      return (added >> bit & 1) != 0;
-    });
-    game.board.Set(i, h, 0);
-    if (d == 2) return 2;
+    // The move's CountWinsNear, as if p's box stood in (i, h): the column's
+    // landing cell is then the one above it.
+    int d = 0;
+    const int first = std::max(i - 3, left), last = std::min(i + 3, right);
+    // Mostly nothing can win in the window: no threat of p stands in it
+    // already, the cell above the box does not win, and the box makes no
+    // three of a four that another cell could complete. Each column's
+    // landing cell is then one test that fails.
+    const int j = i - left;
+    const int threatsAround = threatsBefore[last - left + 1] - threatsBefore[first - left] -
+                              static_cast<int>(wins[j] >> (h + kGroundBit) & 1);
+    const bool onTwo = (board.Boxes(p, i) >> (h - 2 + kGroundBit) & 3) == 3;
+    if (threatsAround == 0 && !onTwo && (wins[j] >> (h + 1 + kGroundBit) & 1) == 0 &&
+        (board.ThreeOfFourCells(p, i) >> (h + kGroundBit) & 1) == 0) {
+      tests += static_cast<std::uint64_t>(last - first + 1);
+      continue;
+    }
+    for (int c = first; c <= last; ++c) {
+      const int y = c == i ? h + 1 : height[c - left];
+      const ColumnBits before = wins[c - left];
+      ++tests;
+      if (!WinsBesideBox(board, p, i, h, c, y, before)) continue;
+      ++d;
+      threatCol = c;
+      ++tests;
+      if (WinsBesideBox(board, p, i, h, c, y + 1, before)) ++d;
+      if (d > 1) break;
+    }
+    if (d > 1) {
+      result = 2;
+      break;
+    }
     if (d == 1) {
       if (result == 0) {
         game.replyCol = static_cast<std::int16_t>(i);
@@ -90,6 +134,8 @@ int ScanReplies(Game& game, int p) {
       if (n < kDoubleListColumns) game.doubleList[n++] = static_cast<std::int16_t>(i);
     }
   }
+  game.winCol = static_cast<std::int16_t>(threatCol);
+  game.stats.makesFourCalls += tests;
   return result;
 }
 

@@ -78,15 +78,10 @@ struct EngineState {
   std::uint64_t forcedWinCalls, makesFourCalls;
 };
 
-bool SameMemo(const MemoTable& a, const MemoTable& b) {
-  return a.memoColumns == b.memoColumns && a.memoKeys == b.memoKeys && a.memoResults == b.memoResults &&
-         a.memoCursor == b.memoCursor && a.memoWidths == b.memoWidths && a.memoHashes == b.memoHashes;
-}
-
 void ExpectSameState(const EngineState& a, const EngineState& b) {
   EXPECT_TRUE(a.board == b.board);
   EXPECT_TRUE(a.marks == b.marks);
-  EXPECT_TRUE(SameMemo(*a.memo, *b.memo));
+  EXPECT_TRUE(*a.memo == *b.memo);
   EXPECT_EQ(a.left, b.left);
   EXPECT_EQ(a.right, b.right);
   EXPECT_EQ(a.winCol, b.winCol);

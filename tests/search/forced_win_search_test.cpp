@@ -2,6 +2,9 @@
 // The consecutive-threat search and its memo on small drawn positions.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <random>
+
 #include "core/memo_table.h"
 #include "search/forced_win_search.h"
 #include "search/threat_probes.h"
@@ -213,6 +216,129 @@ TEST_F(MemoTest, FitsOnlyWhatItsSlotsCanHold) {
     MemoStore(g, 1);
     EXPECT_EQ(g.memo->memoCursor[b], c.fits ? cursor + 1 : cursor);
     EXPECT_EQ(MemoLookup(g), c.fits ? 1 : 2);
+  }
+}
+
+// The memo as the game's rule states it, one cell a byte: a lookup walks the
+// key's bucket from its first slot and compares every column of the range
+// from the ground up to its landing cell.
+class CellMemo {
+ public:
+  explicit CellMemo(const Game& g) : g_(g) {
+    for (int b = 0; b < kMemoBuckets; ++b) cursor_[b] = kMemoBucketSize * b;
+  }
+  void Store(int r) {
+    if (!Fits()) return;
+    const int k = g_.moveNo + g_.searchDepth, b = k % kMemoBuckets, s = cursor_[b];
+    for (int j = 0; j <= g_.rightCol - g_.leftCol; ++j)
+      for (int y = 0; y <= Height(g_.leftCol + j); ++y) cell(y, j, s) = static_cast<std::uint8_t>(g_.board.at(g_.leftCol + j, y));
+    keys_[s] = static_cast<std::uint8_t>(k);
+    results_[s] = r;
+    cursor_[b] = s + 1 == kMemoBucketSize * (b + 1) ? kMemoBucketSize * b : s + 1;
+  }
+  int Lookup() const {
+    if (!Fits()) return 2;
+    const int k = g_.moveNo + g_.searchDepth, b = k % kMemoBuckets;
+    for (int s = kMemoBucketSize * b; s < kMemoBucketSize * (b + 1); ++s) {
+      bool same = keys_[s] == k;
+      for (int j = 0; same && j <= g_.rightCol - g_.leftCol; ++j)
+        for (int y = 0; same && y <= Height(g_.leftCol + j); ++y) same = cell(y, j, s) == g_.board.at(g_.leftCol + j, y);
+      if (same) return results_[s];
+    }
+    return 2;
+  }
+  std::uint8_t Cell(int s, int j, int y) const { return cells_[(s * kMemoOffsets + j) * kMemoHeights + y]; }
+  int Key(int s) const { return keys_[s]; }
+
+ private:
+  int Height(int col) const {
+    int h = 0;
+    while (g_.board.at(col, h) != 0) ++h;
+    return h;
+  }
+  bool Fits() const {
+    if (g_.rightCol - g_.leftCol + 1 > kMemoOffsets) return false;
+    for (int x = g_.leftCol; x <= g_.rightCol; ++x)
+      if (Height(x) >= kMemoHeights) return false;
+    return true;
+  }
+  std::uint8_t& cell(int y, int j, int s) { return cells_[(s * kMemoOffsets + j) * kMemoHeights + y]; }
+  std::uint8_t cell(int y, int j, int s) const { return Cell(s, j, y); }
+
+  const Game& g_;
+  std::vector<std::uint8_t> cells_ = std::vector<std::uint8_t>(std::size_t{kMemoSlots} * kMemoOffsets * kMemoHeights);
+  std::array<std::uint8_t, kMemoSlots> keys_{};
+  std::array<int, kMemoSlots> results_{};
+  std::array<int, kMemoBuckets> cursor_{};
+};
+
+// Stores and lookups of a few positions, shifted, cut short and widened, under
+// a few keys, with now and then a box outside the range, a stack too tall for
+// the memo, or a box above a gap: the memo finds what a walk of the cells
+// finds, the first match of the bucket, and holds the same cells.
+TEST(MemoIndex, FindsWhatAWalkOfTheCellsFinds) {
+  Game g;
+  CellMemo cells(g);
+  std::mt19937 random(11);
+  const auto pick = [&](int lo, int hi) { return lo + static_cast<int>(random() % static_cast<unsigned>(hi - lo + 1)); };
+  // Columns as stacks of boxes from the ground, the last ones often empty so
+  // that a narrower range holds the same position.
+  std::vector<std::vector<std::vector<Cell>>> patterns(14);
+  for (auto& pattern : patterns) {
+    pattern.resize(pick(1, 12));
+    for (auto& column : pattern) {
+      column.resize(random() % 3 == 0 ? 0 : pick(0, 5));
+      for (Cell& v : column) v = static_cast<Cell>(pick(1, 2));
+    }
+  }
+  const int keys[][2] = {{12, 3}, {22, 3}, {24, 1}, {15, 0}, {40, 5}, {30, 2}};
+  int hits = 0;
+  for (int step = 0; step < 20000; ++step) {
+    const auto& pattern = patterns[random() % patterns.size()];
+    const int width = random() % 20 == 0 ? pick(58, 62) : std::max(1, static_cast<int>(pattern.size()) + pick(-3, 4));
+    const int left = pick(kStoreMinCol + 1, kStoreMaxCol - width);
+    g.board.Clear();
+    g.leftCol = static_cast<std::int16_t>(left);
+    g.rightCol = static_cast<std::int16_t>(left + width - 1);
+    // A wide range holds the pattern over and over, up to its last column.
+    const int n = static_cast<int>(pattern.size());
+    for (int j = 0; j < (width > 50 ? width : n) && left + j <= kStoreMaxCol; ++j)
+      for (int y = 0; y < static_cast<int>(pattern[j % n].size()); ++y) g.board.Set(left + j, y, pattern[j % n][y]);
+    switch (random() % 16) {
+      case 0:  // a box just outside the range
+        g.board.Set(random() % 2 ? left - 1 : left + width, 0, 1);
+        break;
+      case 1:  // a stack past the memo's top row, in the range or not
+        for (int y = 0; y <= kTopRow + 1; ++y) g.board.Set(random() % 2 ? left : left - 1, y, static_cast<Cell>(1 + y % 2));
+        break;
+      case 2:  // a box above its column's landing cell
+        g.board.Set(left, static_cast<int>(pattern[0].size()) + 1, 2);
+        break;
+      default:
+        break;
+    }
+    const auto& key = keys[random() % std::size(keys)];
+    g.moveNo = static_cast<std::int16_t>(key[0]);
+    g.searchDepth = static_cast<std::int16_t>(key[1]);
+    if (random() % 2) {
+      const int r = pick(-1, 1);
+      MemoStore(g, r);
+      cells.Store(r);
+    } else {
+      const int expected = cells.Lookup();
+      hits += expected != 2;
+      ASSERT_EQ(MemoLookup(g, left + pick(0, width - 1)), expected) << "step " << step;
+    }
+  }
+  EXPECT_GT(hits, 1000);  // the walk found many entries, so the comparison says something
+  for (int b = 0; b < kMemoBuckets; ++b)
+    for (int width = 1; width <= kMemoOffsets; ++width)
+      ASSERT_EQ(g.memo->SlotsOfWidth(b, width), g.memo->SlotsOfWidthOneByOne(b, width)) << "bucket " << b << ", width " << width;
+  for (int s = 0; s < kMemoSlots; ++s) {
+    ASSERT_EQ(g.memo->memoKeys[s], cells.Key(s)) << "slot " << s;
+    for (int j = 0; j < kMemoOffsets; ++j)
+      for (int y = 0; y < kMemoHeights; ++y)
+        ASSERT_EQ(g.memo->StoredCell(s, j, y), cells.Cell(s, j, y)) << "slot " << s << ", offset " << j << ", height " << y;
   }
 }
 

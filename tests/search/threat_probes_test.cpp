@@ -2,6 +2,12 @@
 // Threat probes: CountWinsNear and ScanReplies on small drawn boards.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <random>
+#include <utility>
+#include <vector>
+
 #include "search/threat_probes.h"
 #include "tests/core/board_fixture.h"
 
@@ -109,6 +115,89 @@ TEST(ScanReplies, CapsTheListAtTwentyColumns) {
   EXPECT_EQ(ScanReplies(g, 1), 3);
   for (int n = 0; n < kDoubleListColumns; ++n) EXPECT_EQ(g.doubleList[n], -24 + 2 * n);
   EXPECT_EQ(g.doubleList[kDoubleListColumns], kListEnd);
+}
+
+// ScanReplies move by move as the rule says: the trial box written, the
+// threats around it counted, the box taken out again. It counts its
+// four-in-a-row tests as the rule makes them.
+struct Scan {
+  int result = 0;
+  std::int16_t replyCol = 99, winCol = 99;
+  std::array<std::int16_t, kDoubleListSize> list{};
+  std::uint64_t tests = 0;
+  bool operator==(const Scan&) const = default;
+};
+
+Scan ScanByTrialBoxes(Game& g, int p) {
+  Scan s;
+  s.list.fill(kListEnd);
+  const std::uint64_t tests = g.stats.makesFourCalls;
+  int n = 0;
+  for (int i = g.leftCol; i <= g.rightCol && s.result != 2; ++i) {
+    const int h = g.StackHeight(i);
+    if (g.WouldMakeFour(i, h + 1, 3 - p)) continue;
+    g.board.Set(i, h, static_cast<Cell>(p));
+    const int d = CountWinsNear(g, p, i);
+    g.board.Set(i, h, 0);
+    if (d == 2) s.result = 2;
+    if (d == 1) {
+      if (s.result == 0) s.replyCol = static_cast<std::int16_t>(i);
+      s.result = s.result == 0 ? 1 : 3;
+      if (n < kDoubleListColumns) s.list[n++] = static_cast<std::int16_t>(i);
+    }
+  }
+  s.winCol = g.winCol;
+  s.tests = g.stats.makesFourCalls - tests;
+  return s;
+}
+
+Scan ScanOf(Game& g, int p) {
+  Scan s;
+  const std::uint64_t tests = g.stats.makesFourCalls;
+  s.result = ScanReplies(g, p);
+  s.replyCol = g.replyCol;
+  s.winCol = g.winCol;
+  s.list = g.doubleList;
+  s.tests = g.stats.makesFourCalls - tests;
+  return s;
+}
+
+// The scan judges its trial boxes without writing them and passes over the
+// moves that cannot make a threat; on crowded random boards, with boxes
+// stacked and taken out between the scans as a search does, it answers as
+// the trial boxes would, down to the registers and the tests it stands for.
+TEST(ScanReplies, AnswersAsTrialBoxesWould) {
+  std::mt19937 random(5);
+  for (int board = 0; board < 300; ++board) {
+    Game g;
+    const int left = -static_cast<int>(3 + random() % 10), right = static_cast<int>(3 + random() % 10);
+    g.leftCol = static_cast<std::int16_t>(left);
+    g.rightCol = static_cast<std::int16_t>(right);
+    for (int c = left + 1; c < right; ++c) {
+      const int stack = static_cast<int>(random() % 7);
+      for (int y = 0; y < stack; ++y) g.board.Set(c, y, static_cast<Cell>(1 + random() % 2));
+    }
+    std::vector<std::pair<int, int>> trial;
+    for (int step = 0; step < 12; ++step) {
+      const int p = 1 + static_cast<int>(random() % 2);
+      const Board before = g.board;
+      g.replyCol = 99;
+      g.winCol = 99;
+      const Scan expected = ScanByTrialBoxes(g, p);
+      g.replyCol = 99;
+      g.winCol = 99;
+      ASSERT_EQ(ScanOf(g, p), expected) << "board " << board << ", step " << step << ", player " << p;
+      ASSERT_TRUE(g.board == before);
+      if (trial.empty() || random() % 3 != 0) {
+        const int c = left + static_cast<int>(random() % static_cast<unsigned>(right - left + 1));
+        trial.push_back({c, g.StackHeight(c)});
+        g.board.Set(c, trial.back().second, static_cast<Cell>(1 + random() % 2));
+      } else {
+        g.board.Set(trial.back().first, trial.back().second, 0);
+        trial.pop_back();
+      }
+    }
+  }
 }
 
 }  // namespace

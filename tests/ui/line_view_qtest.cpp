@@ -71,9 +71,7 @@ QString Difference(const GameState& a, const GameState& b) {
   const MemoTable &m = *a.memo, &n = *b.memo;
   if (!(a.board == b.board)) return QStringLiteral("board");
   if (!(a.marks == b.marks)) return QStringLiteral("threat map");
-  if (m.memoColumns != n.memoColumns || m.memoKeys != n.memoKeys || m.memoResults != n.memoResults ||
-      m.memoCursor != n.memoCursor || m.memoWidths != n.memoWidths || m.memoHashes != n.memoHashes)
-    return QStringLiteral("memo");
+  if (!(m == n)) return QStringLiteral("memo");
   if (a.registers != b.registers) return QStringLiteral("range, registers or move number");
   if (a.doubleList != b.doubleList) return QStringLiteral("doubleList");
   if (a.moveCols != b.moveCols) return QStringLiteral("moveCols");
