@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -253,6 +254,8 @@ class RecordPanelTest : public QObject {
   void aRecordWhoseNameIsNotUtf8() {
     QTemporaryDir dir;
     const QByteArray folder = QFile::encodeName(dir.path());
+    // The toolkit's own clean-up cannot list these names: they go by their bytes.
+    const auto removeByBytes = qScopeGuard([&] { std::filesystem::remove_all(folder.toStdString()); });
     const QByteArray bad = folder + "/bad\xff.pto";
     {
       std::ofstream out(bad.toStdString(), std::ios::binary);

@@ -3,10 +3,12 @@
 // with replacement characters, the files get the system's bytes back.
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "ui/platform/file_names.h"
@@ -58,6 +60,8 @@ class FileNamesTest : public QObject {
     QFETCH(QByteArray, expected);
     QTemporaryDir dir;
     const QByteArray root = QFile::encodeName(dir.path());
+    // The toolkit's own clean-up cannot list these names: they go by their bytes.
+    const auto removeByBytes = qScopeGuard([&] { std::filesystem::remove_all(root.toStdString()); });
     for (const QByteArray& e : entries) {
       const bool folder = e.endsWith('/');
       QVERIFY(Make(root, folder ? e.chopped(1) : e, folder));
