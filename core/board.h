@@ -80,6 +80,9 @@ inline constexpr std::array<std::uint64_t, kStoreCols> kStackShifts =
 // signature that differs rules a match out without reading the stacks.
 constexpr std::uint64_t StackSignature(ColumnCode stack) { return (stack * 0xd6e8feb86659fd93ull) >> 63; }
 
+// Bits 0..n - 1 of a word (n from 0 to 64).
+constexpr std::uint64_t LowBits(int n) { return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1; }
+
 // A set of columns of the storage, bit i % 64 of word i / 64 for the column
 // kStoreMinCol + i, with one more word, always empty, so that the 64 columns
 // from any column can be read.
@@ -209,8 +212,7 @@ class Board {
   static constexpr std::uint64_t SpanWord(std::size_t w, int left, int right) {
     const int lo = std::clamp(Index(left) - static_cast<int>(64 * w), 0, 64);
     const int hi = std::clamp(Index(right) + 1 - static_cast<int>(64 * w), 0, 64);
-    const auto below = [](int n) { return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1; };
-    return below(hi) & ~below(lo);
+    return LowBits(hi) & ~LowBits(lo);
   }
   // Column i's stack, its term of the hash and its place in the sets, from
   // its code and height.

@@ -52,9 +52,6 @@ bool ViewPosition(const Game& game, MemoView& view) {
   return true;
 }
 
-// Bits 0..n - 1.
-std::uint64_t LowBits(int n) { return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1; }
-
 int MemoKey(const Game& game) { return game.moveNo + game.searchDepth; }
 int MemoBucket(int key) { return key % kMemoBuckets; }
 
