@@ -629,13 +629,13 @@
     <message numerus="yes">
         <source>%1 手目: %2が 列 %3 に。%4の勝ちまであと %n 手</source>
         <translation>
-            <numerusform>Move %1: %2 plays column %3. %4 wins in %n more move</numerusform>
-            <numerusform>Move %1: %2 plays column %3. %4 wins in %n more moves</numerusform>
+            <numerusform>Move %1: %2 in column %3. %4 wins in %n more</numerusform>
+            <numerusform>Move %1: %2 in column %3. %4 wins in %n more</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 手目: %2が 列 %3 に。四つ並んで%2の勝ち</source>
-        <translation>Move %1: %2 plays column %3. Four in a row: %2 wins</translation>
+        <translation>Move %1: %2 in column %3. Four in a row: %2 wins</translation>
     </message>
     <message numerus="yes">
         <source>ほかの %n 通りの受けでも負けます</source>
