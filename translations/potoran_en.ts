@@ -629,8 +629,8 @@
     <message numerus="yes">
         <source>%1 手目: %2が 列 %3 に。%4の勝ちまであと %n 手</source>
         <translation>
-            <numerusform>Move %1: %2 in column %3. %4 wins in %n more</numerusform>
-            <numerusform>Move %1: %2 in column %3. %4 wins in %n more</numerusform>
+            <numerusform>Move %1: %2 in column %3. %4 wins in %n more move</numerusform>
+            <numerusform>Move %1: %2 in column %3. %4 wins in %n more moves</numerusform>
         </translation>
     </message>
     <message>

@@ -432,13 +432,13 @@ class LineViewTest : public QObject {
     QVERIFY(ui::InstallLanguage(ui::Language::kEnglish, QStringLiteral(POTORAN_TRANSLATIONS_DIR)));
     const ForcedLine line = {{-1, 0, 1, 0}, {-2, 0, 2, 1}, {2, 0, 1, 0}};
     QCOMPARE(LineView::HeadingText(line), QStringLiteral("First wins in 3 moves"));
-    QCOMPARE(LineView::StepText(line, 1), QStringLiteral("Move 1: First plays column -1. First wins in 2 more moves"));
+    QCOMPARE(LineView::StepText(line, 1), QStringLiteral("Move 1: First in column -1. First wins in 2 more moves"));
     QCOMPARE(LineView::StepText(line, 2),
-             QStringLiteral("Move 2: Second plays column -2. First wins in 1 more move\nThe other reply loses too"));
-    QCOMPARE(LineView::StepText(line, 3), QStringLiteral("Move 3: First plays column 2. Four in a row: First wins"));
+             QStringLiteral("Move 2: Second in column -2. First wins in 1 more move\nThe other reply loses too"));
+    QCOMPARE(LineView::StepText(line, 3), QStringLiteral("Move 3: First in column 2. Four in a row: First wins"));
     const ForcedLine two = {{0, 1, 2, 0}, {3, 0, 1, 3}, {4, 0, 2, 0}};
     QCOMPARE(LineView::StepText(two, 2),
-             QStringLiteral("Move 2: First plays column 3. Second wins in 1 more move\nThe other 3 replies lose too"));
+             QStringLiteral("Move 2: First in column 3. Second wins in 1 more move\nThe other 3 replies lose too"));
     QCOMPARE(ui::KeyboardPlay::AdviceText(-2), QStringLiteral("Advice: column -2"));
 
     CapturedMessages messages;
