@@ -17,9 +17,11 @@ int GiveUp(Game& game) {
   return 0;
 }
 
-}  // namespace
-
-int SearchForcedWin(Game& game, int p) {
+// The search from one threat of p. earlier, when not null, is the scan of
+// p's replies made where p chose the move in column moved that made this
+// threat: the position then differed from this one by that box and the
+// block to come, so the scan here judges again only the moves around them.
+int Search(Game& game, int p, const ScanMemory* earlier, int moved) {
   if (BeyondLimit(game.searchDepth)) return GiveUp(game);
   ++game.stats.forcedWinCalls;
   const int q = 3 - p;
@@ -40,9 +42,14 @@ int SearchForcedWin(Game& game, int p) {
       r = -1;  // the block gives the defender two threats, or a stacked one
     } else if (d == 1) {
       // The block is itself a threat (in winCol): the roles change.
-      r = -SearchForcedWin(game, q);
+      r = -Search(game, q, nullptr, 0);
     } else {
-      const int e = ScanReplies(game, p);
+      // A box of p changes the moves within six columns of it, the block
+      // those within three.
+      ScanMemory memory;
+      const int e = earlier != nullptr
+                        ? ScanReplies(game, p, &memory, earlier, std::min(moved - 6, c - 3), std::max(moved + 6, c + 3))
+                        : ScanReplies(game, p, &memory, nullptr, 0, -1);
       if (e == 2) {
         r = 1;
       } else if (e == 1) {
@@ -61,7 +68,7 @@ int SearchForcedWin(Game& game, int p) {
           ++game.searchDepth;
           CountWinsNearAsScanned(game, t, game.winCol);
           game.TrialWiden(t);
-          const int x = SearchForcedWin(game, p);
+          const int x = Search(game, p, &memory, t);
           r = x == -1 ? 0 : x;  // the attacker need not enter a losing line
           game.board.Set(t, ht, 0);
           --game.searchDepth;
@@ -87,7 +94,7 @@ int SearchForcedWin(Game& game, int p) {
           ++game.searchDepth;
           if (asScanned) CountWinsNearAsScanned(game, t, threats[static_cast<std::size_t>(n)]);
           else CountWinsNear(game, p, t);
-          const int x = SearchForcedWin(game, p);
+          const int x = Search(game, p, &memory, t);
           game.board.Set(t, ht, 0);
           --game.searchDepth;
           if (x == 1) {
@@ -104,5 +111,9 @@ int SearchForcedWin(Game& game, int p) {
   --game.searchDepth;
   return r;
 }
+
+}  // namespace
+
+int SearchForcedWin(Game& game, int p) { return Search(game, p, nullptr, 0); }
 
 }  // namespace potoran
