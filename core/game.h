@@ -129,6 +129,8 @@ class Game {
 
   // ---- Threat map (threat_map.cpp) ----
   Grid<std::uint8_t> threatMap;
+  // UpdateThreats marks cells at most this many columns beside the box.
+  static constexpr int kThreatReach = 3;
   int UpdateThreats(int col, int h, int p);
   void SpreadDeadCells();
   int ThreatScore(int p);

@@ -15,6 +15,12 @@ constexpr int kVisit[19][2] = {
     {-1, 0},  {-1, -1}, {0, 0},  {+1, -1}, {+1, 0}, {+1, +1}, {+2, -2},
     {+2, 0},  {+2, +2}, {+3, -3}, {+3, 0}, {+3, +3},
 };
+constexpr bool WithinReach() {
+  for (const auto& d : kVisit)
+    if (d[0] < -Game::kThreatReach || d[0] > Game::kThreatReach) return false;
+  return true;
+}
+static_assert(WithinReach(), "the marks of a box stay within the threat reach of its column");
 }  // namespace
 
 void Game::ClearThreatMap() { threatMap.Fill(kMarkNone); }

@@ -28,10 +28,10 @@ void EvaluatePosition(Game& game, const Candidate& c, float& score) {
   game.board.Set(i, h + 1, 0);
 
   // What the cell would do for q, had q taken it: the marks of the inner
-  // columns go back to the real ones, the two outer columns keep theirs.
+  // columns go back to the real ones, the two outer columns keep theirs. Only
+  // the columns around i have changed.
   game.board.Set(i, h, static_cast<Cell>(q));
-  for (int col = game.leftCol + 1; col <= game.rightCol - 1; ++col)
-    for (int y = -1; y <= kTopRow; ++y) game.threatMap.at(col, y) = c.threatCopy->at(col, y);
+  c.marks->Restore(game.threatMap, game.leftCol + 1, game.rightCol - 1, -1, kTopRow);
   const int d = game.UpdateThreats(i, h, q);
   AddTerm(score, 1.0 * d * d);
   if (mark(i, -1) == stackedMark) AddTerm(score, 30);

@@ -96,11 +96,11 @@ struct EvalTable {
   EvalTable() : game(&hooks) {}
   float Evaluate(int left, int right, int savedLeft, int savedRight, const std::vector<std::string>& rows, int i) {
     testing::SetPosition(game, left, right, rows);
-    const Grid<std::uint8_t> copy = game.threatMap;
     const int h = game.StackHeight(i);
+    const CandidateMarks marks(game.threatMap, i);
     game.board.Set(i, h, 1);
     float score = 0.0f;
-    EvaluatePosition(game, Candidate{1, i, h, savedLeft, savedRight, &copy}, score);
+    EvaluatePosition(game, Candidate{1, i, h, savedLeft, savedRight, &marks}, score);
     EXPECT_EQ(game.board.at(i, h), 0);
     EXPECT_EQ(game.board.at(i, h + 1), 0);
     return score;
