@@ -129,7 +129,9 @@ class Game {
 
   // ---- Threat map (threat_map.cpp) ----
   Grid<std::uint8_t> threatMap;
-  // UpdateThreats marks cells at most this many columns beside the box.
+  // UpdateThreats marks cells at most this many columns beside the box and
+  // rows above it (besides the column summaries and the dead cells up to the
+  // top row).
   static constexpr int kThreatReach = 3;
   int UpdateThreats(int col, int h, int p);
   void SpreadDeadCells();

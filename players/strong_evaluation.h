@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The strong player's positional judgement of a quiet candidate.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -10,39 +11,35 @@
 namespace potoran {
 
 // The threat marks of the columns that trial boxes in one column can change
-// (UpdateThreats marks cells at most kThreatReach columns beside a box), every
-// row, as they stood when kept: the real position's marks around a candidate.
+// (UpdateThreats marks cells at most kThreatReach columns beside a box and
+// rows above it), in the rows from the summary row up to the highest that the
+// candidate's box and the opponent's box on top of it can mark, as they stood
+// when kept: the real position's marks around a candidate.
 class CandidateMarks {
  public:
   static constexpr int kWidth = 2 * Game::kThreatReach + 1;
+  static constexpr int kLowest = -1;  // the summary row
 
-  CandidateMarks(const Grid<std::uint8_t>& map, int col) : first_(col - Game::kThreatReach) {
-    for (int h = kStoreMinRow; h <= kStoreMaxRow; ++h)
-      for (int k = 0; k < kWidth; ++k) marks_[Row(h)][k] = map.at(first_ + k, h);
+  // Column col, landing height h.
+  CandidateMarks(const Grid<std::uint8_t>& map, int col, int h)
+      : first_(col - Game::kThreatReach), high_(std::max(kTopRow, h + 1 + Game::kThreatReach)) {
+    map.CopyBandOut(first_, kWidth, kLowest, high_, marks_.data());
   }
   // Writes the kept marks of the rows low..high back into those of the
   // columns first..last that are kept; the map's other cells keep theirs.
-  void Restore(Grid<std::uint8_t>& map, int first, int last, int low = kStoreMinRow,
-               int high = kStoreMaxRow) const {
-    const int from = first > first_ ? first - first_ : 0;
-    const int to = last < first_ + kWidth - 1 ? last - first_ : kWidth - 1;
-    for (int h = low; h <= high; ++h)
-      for (int k = from; k <= to; ++k) map.at(first_ + k, h) = marks_[Row(h)][k];
+  void Restore(Grid<std::uint8_t>& map, int first, int last, int low, int high) const {
+    const int from = std::max(first, first_), to = std::min(last, first_ + kWidth - 1);
+    low = std::max(low, kLowest);
+    high = std::min(high, high_);
+    if (from > to || low > high) return;
+    map.CopyBandIn(from, to - from + 1, low, high, &marks_[(low - kLowest) * kWidth + from - first_], kWidth);
   }
   // Every kept mark back.
-  void Restore(Grid<std::uint8_t>& map) const { Restore(map, first_, first_ + kWidth - 1); }
-  // Whether the kept columns of map hold the kept marks.
-  bool Matches(const Grid<std::uint8_t>& map) const {
-    for (int h = kStoreMinRow; h <= kStoreMaxRow; ++h)
-      for (int k = 0; k < kWidth; ++k)
-        if (map.at(first_ + k, h) != marks_[Row(h)][k]) return false;
-    return true;
-  }
+  void Restore(Grid<std::uint8_t>& map) const { Restore(map, first_, first_ + kWidth - 1, kLowest, high_); }
 
  private:
-  static constexpr int Row(int h) { return h - kStoreMinRow; }
-  int first_;
-  std::array<std::array<std::uint8_t, kWidth>, kStoreRows> marks_;
+  int first_, high_;
+  std::array<std::uint8_t, kWidth*(kStoreMaxRow - kLowest + 1)> marks_;
 };
 
 // What the strong player's scored pass hands to the evaluation of candidate

@@ -122,7 +122,7 @@ int ChooseStrong(Game& game, int p) {
         score = bestScore < -20.0f ? bestScore : -20.0f;
       } else {
         if (score == 0.0f || bestScore < 0.0f) {
-          const CandidateMarks marks(game.threatMap, i);
+          const CandidateMarks marks(game.threatMap, i, h);
           EvaluatePosition(game, Candidate{p, i, h, savedLeft, savedRight, &marks}, score);
           marks.Restore(game.threatMap);
         }

@@ -97,7 +97,7 @@ struct EvalTable {
   float Evaluate(int left, int right, int savedLeft, int savedRight, const std::vector<std::string>& rows, int i) {
     testing::SetPosition(game, left, right, rows);
     const int h = game.StackHeight(i);
-    const CandidateMarks marks(game.threatMap, i);
+    const CandidateMarks marks(game.threatMap, i, h);
     game.board.Set(i, h, 1);
     float score = 0.0f;
     EvaluatePosition(game, Candidate{1, i, h, savedLeft, savedRight, &marks}, score);
