@@ -136,6 +136,8 @@ class Game {
   int UpdateThreats(int col, int h, int p);
   void SpreadDeadCells();
   int ThreatScore(int p);
+  // One column's share of ThreatScore(p), top being the tallest stack's height.
+  int ColumnThreatScore(int col, int p, int top) const;
   void RebuildThreats();
 
   // ---- Seats, settings, game in progress (game_flow.cpp) ----

@@ -2,6 +2,9 @@
 // The threat map: what the boxes placed so far mean for the future. Every real
 // move extends it (PlaceBox), undo rebuilds it, and the strong player scores it
 // and measures trial boxes against it.
+#include <cassert>
+#include <cstdint>
+
 #include "core/game.h"
 
 namespace potoran {
@@ -115,25 +118,45 @@ void Game::SpreadDeadCells() {
 // heavily up to the first opponent mark and lightly above it; a dead cell ends
 // the column.
 int Game::ThreatScore(int p) {
-  const int a = 3 - p;
   const int top = MaxHeight();
   int sum = 0;
-  for (int j = leftCol; j <= rightCol; ++j) {
-    bool strong = true;
-    for (int i = StackHeight(j); i != top && threatMap.at(j, i) != kMarkDead; ++i) {
-      const int m = threatMap.at(j, i);
-      if (strong) {
-        if (m == p) sum += 3;
-        else if (m == p + 3) sum += 9;
-        else if (m == a) { sum -= 2; strong = false; }
-        else if (m == a + 3) { sum -= 8; strong = false; }
-      } else {
-        if (m == p) sum += 1;
-        else if (m == p + 3) sum += 4;
-        else if (m == a) sum -= 1;
-        else if (m == a + 3) sum -= 3;
-      }
+  for (int j = leftCol; j <= rightCol; ++j) sum += ColumnThreatScore(j, p, top);
+  return sum;
+}
+
+namespace {
+// What each mark 0..7 scores for player 1 and 2 in ThreatScore, up to and
+// including the first opponent mark of a column (strong) and above it (weak).
+struct MarkWeights {
+  std::int8_t strong[8];
+  std::int8_t weak[8];
+  std::uint8_t opponent;  // the opponent's marks as bits
+};
+constexpr MarkWeights kMarkWeights[2] = {
+    {{0, 3, -2, 0, 9, -8, 0, 0}, {0, 1, -1, 0, 4, -3, 0, 0}, 1 << 2 | 1 << 5},
+    {{0, -2, 3, 0, -8, 9, 0, 0}, {0, -1, 1, 0, -3, 4, 0, 0}, 1 << 1 | 1 << 4},
+};
+}  // namespace
+
+int Game::ColumnThreatScore(int col, int p, int top) const {
+  const MarkWeights& w = kMarkWeights[p - 1];
+  int sum = 0;
+  int i = StackHeight(col);
+  for (; i != top; ++i) {
+    const int m = threatMap.at(col, i);
+    if (m == kMarkDead) return sum;
+    assert(m < 8);  // mark 7 never occurs
+    sum += w.strong[m];
+    if ((w.opponent >> m & 1) != 0) {
+      ++i;
+      break;
     }
+  }
+  for (; i != top; ++i) {
+    const int m = threatMap.at(col, i);
+    if (m == kMarkDead) break;
+    assert(m < 8);
+    sum += w.weak[m];
   }
   return sum;
 }

@@ -1,11 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "players/strong_evaluation.h"
 
+#include <algorithm>
+#include <cassert>
+
 #include "players/player_common.h"
 
 namespace potoran {
 
 using detail::AddTerm;
+
+RealThreatScores::RealThreatScores(const Game& game)
+    : left_(game.leftCol), right_(game.rightCol), top_(game.MaxHeight()) {
+  for (int p = 1; p <= 2; ++p)
+    for (int j = left_; j <= right_; ++j) {
+      const int s = game.ColumnThreatScore(j, p, top_);
+      columns_[p - 1][j - kStoreMinCol] = static_cast<std::int16_t>(s);
+      totals_[p - 1] += s;
+    }
+}
+
+int RealThreatScores::Of(Game& game, int p, int col) const {
+  // The widened columns hold no box, so only col can have grown.
+  const int top = std::max(top_, game.StackHeight(col));
+  assert(top == game.MaxHeight());
+  if (top != top_) return game.ThreatScore(p);
+  const int near = col - Game::kThreatReach, far = col + Game::kThreatReach;
+  int sum = totals_[p - 1];
+  for (int j = std::max(near, left_); j <= std::min(far, right_); ++j) sum -= columns_[p - 1][j - kStoreMinCol];
+  for (int j = game.leftCol; j <= game.rightCol; ++j) {
+    const bool kept = j >= left_ && j <= right_ && (j < near || j > far);
+    if (!kept) sum += game.ColumnThreatScore(j, p, top);
+  }
+  assert(sum == game.ThreatScore(p));
+  return sum;
+}
 
 void EvaluatePosition(Game& game, const Candidate& c, float& score) {
   const int p = c.p, q = 3 - p, i = c.i, h = c.h;
@@ -19,7 +48,7 @@ void EvaluatePosition(Game& game, const Candidate& c, float& score) {
   game.board.Set(i, h, static_cast<Cell>(p));
   const int a = game.UpdateThreats(i, h, p);
   AddTerm(score, 1.4 * a * a);
-  AddTerm(score, 3.0 * game.ThreatScore(p));
+  AddTerm(score, 3.0 * c.threatScores->Of(game, p, i));
 
   // What q could do on top of it.
   game.board.Set(i, h + 1, static_cast<Cell>(q));
@@ -35,7 +64,7 @@ void EvaluatePosition(Game& game, const Candidate& c, float& score) {
   const int d = game.UpdateThreats(i, h, q);
   AddTerm(score, 1.0 * d * d);
   if (mark(i, -1) == stackedMark) AddTerm(score, 30);
-  AddTerm(score, game.ThreatScore(q));
+  AddTerm(score, c.threatScores->Of(game, q, i));
   game.board.Set(i, h, 0);
 
   // The close neighbourhood.

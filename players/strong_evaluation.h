@@ -42,6 +42,25 @@ class CandidateMarks {
   std::array<std::uint8_t, kWidth*(kStoreMaxRow - kLowest + 1)> marks_;
 };
 
+// ThreatScore of both players in the real position, column by column. A
+// candidate's trial boxes change the marks only around its column and the
+// stacks only in it, and the range widens only by empty columns, so its
+// scores need only those columns worked out afresh, unless its box makes the
+// tallest stack taller.
+class RealThreatScores {
+ public:
+  explicit RealThreatScores(const Game& game);
+  // Game::ThreatScore(p) of the game as it stands, which differs from the
+  // real position only so: trial boxes in column col, marks around it, and a
+  // wider range.
+  int Of(Game& game, int p, int col) const;
+
+ private:
+  int left_, right_, top_;
+  std::array<int, 2> totals_{};
+  std::array<std::array<std::int16_t, kStoreCols>, 2> columns_;  // by column - kStoreMinCol
+};
+
 // What the strong player's scored pass hands to the evaluation of candidate
 // column i, landing height h (the stack height in the real position).
 struct Candidate {
@@ -51,6 +70,7 @@ struct Candidate {
   int savedLeft;   // the range at the start of the scored pass
   int savedRight;
   const CandidateMarks* marks;  // the real position's marks around column i
+  const RealThreatScores* threatScores;
 };
 
 // Adds the positional terms of the candidate to score, in their fixed order.
