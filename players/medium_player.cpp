@@ -103,7 +103,10 @@ int ChooseMedium(Game& game, int p) {
         for (const auto& d : kPairs)
           if (Holds(game, i + d[0], h + d[1], p) && Holds(game, i + d[2], h + d[3], p)) AddTerm(r, 9);
 
-      game.board.Set(i, h, other);  // in place of p's box
+      // q's box in place of p's; p's comes out first, the latest box first, as
+      // the board takes trial boxes back most cheaply.
+      game.board.Set(i, h, 0);
+      game.board.Set(i, h, other);
       game.TrialWiden(i);
       const int s = game.CountReach(q);
       game.board.Set(i, h, 0);

@@ -58,7 +58,9 @@ void EvaluatePosition(Game& game, const Candidate& c, float& score) {
 
   // What the cell would do for q, had q taken it: the marks of the inner
   // columns go back to the real ones, the two outer columns keep theirs. Only
-  // the columns around i have changed.
+  // the columns around i have changed. p's box comes out before q's goes in,
+  // the latest box first, as the board takes trial boxes back most cheaply.
+  game.board.Set(i, h, 0);
   game.board.Set(i, h, static_cast<Cell>(q));
   c.marks->Restore(game.threatMap, game.leftCol + 1, game.rightCol - 1, -1, kTopRow);
   const int d = game.UpdateThreats(i, h, q);
