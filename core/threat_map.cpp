@@ -41,17 +41,22 @@ int Game::UpdateThreats(int col, int h, int p) {
   const int a = 3 - p;
   const auto own = static_cast<std::uint8_t>(p);
   const auto stacked = static_cast<std::uint8_t>(p + 3);
+  // The marks of the cells that are examined: none, or the opponent's.
+  const unsigned examined = 1u << kMarkNone | 1u << a | 1u << (a + 3);
   int r = 0;
+  std::uint64_t tests = 0;  // four-in-a-row tests, one an examined cell
   for (const auto& d : kVisit) {
     const int x = col + d[0];
     const int y = h + d[1];
     const int e = threatMap.at(x, y);
-    if (!(e == 0 || e == a || e == a + 3) || y < 0 || board.at(x, y) != 0) continue;
+    if ((examined >> e & 1) == 0 || y < 0 || board.at(x, y) != 0) continue;
 
     const int base = threatMap.at(col, h + 1) == own ? -1 : 0;
     r = base;
+    ++tests;
     // Whether p's box in (x, y) would complete four; the box is never written.
-    if (WouldMakeFour(x, y, p)) {
+    assert(Board::InStorage(x - 3, y - 3) && Board::InStorage(x + 3, y + 3));
+    if ((board.WinningCells(p, x) >> (y + kGroundBit) & 1) != 0) {
       int mark = e + p;
       if (mark == 6) mark = kMarkShared;
       threatMap.at(x, y) = static_cast<std::uint8_t>(mark);
@@ -89,6 +94,7 @@ int Game::UpdateThreats(int col, int h, int p) {
       }
     }
   }
+  stats.makesFourCalls += tests;
   return r;
 }
 
