@@ -118,6 +118,11 @@ class Game {
   int MaxHeight() const;
   HeightRecords TallestStacks() const;
   double AverageHeight() const;
+  // The average AverageHeight gives for stacks summing to sum over a range
+  // span columns wide (rightCol - leftCol).
+  static double StackAverage(int sum, int span) {
+    return span == 0 ? static_cast<double>(sum) : static_cast<double>(sum) / span;
+  }
 
   // The range a box in col widens the current one to, without changing
   // anything: the one widening rule that WidenBounds and TrialWiden apply.

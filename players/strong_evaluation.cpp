@@ -10,29 +10,37 @@ namespace potoran {
 
 using detail::AddTerm;
 
-RealThreatScores::RealThreatScores(const Game& game)
-    : left_(game.leftCol), right_(game.rightCol), top_(game.MaxHeight()) {
-  for (int p = 1; p <= 2; ++p)
-    for (int j = left_; j <= right_; ++j) {
-      const int s = game.ColumnThreatScore(j, p, top_);
-      columns_[p - 1][j - kStoreMinCol] = static_cast<std::int16_t>(s);
-      totals_[p - 1] += s;
+RealPosition::RealPosition(const Game& game, int p)
+    : left_(game.leftCol), right_(game.rightCol), tallest_(game.TallestStacks()) {
+  for (int j = left_; j <= right_; ++j) {
+    stackSum_ += game.StackHeight(j);
+    for (int x = 1; x <= 2; ++x) {
+      const int s = game.ColumnThreatScore(j, x, tallest_.top);
+      columns_[x - 1][j - kStoreMinCol] = static_cast<std::int16_t>(s);
+      totals_[x - 1] += s;
+    }
+  }
+  for (int col = left_ + 1; col <= right_ - 1; ++col)
+    for (int y = 0; y <= 2; ++y) {
+      const int box = game.board.at(col, y);
+      if (box == p) ++lowBalance_;
+      else if (box == 3 - p) --lowBalance_;
     }
 }
 
-int RealThreatScores::Of(Game& game, int p, int col) const {
+int RealPosition::ThreatScore(Game& game, int x, int col) const {
   // The widened columns hold no box, so only col can have grown.
-  const int top = std::max(top_, game.StackHeight(col));
+  const int top = std::max(tallest_.top, game.StackHeight(col));
   assert(top == game.MaxHeight());
-  if (top != top_) return game.ThreatScore(p);
+  if (top != tallest_.top) return game.ThreatScore(x);
   const int near = col - Game::kThreatReach, far = col + Game::kThreatReach;
-  int sum = totals_[p - 1];
-  for (int j = std::max(near, left_); j <= std::min(far, right_); ++j) sum -= columns_[p - 1][j - kStoreMinCol];
+  int sum = totals_[x - 1];
+  for (int j = std::max(near, left_); j <= std::min(far, right_); ++j) sum -= columns_[x - 1][j - kStoreMinCol];
   for (int j = game.leftCol; j <= game.rightCol; ++j) {
     const bool kept = j >= left_ && j <= right_ && (j < near || j > far);
-    if (!kept) sum += game.ColumnThreatScore(j, p, top);
+    if (!kept) sum += game.ColumnThreatScore(j, x, top);
   }
-  assert(sum == game.ThreatScore(p));
+  assert(sum == game.ThreatScore(x));
   return sum;
 }
 
@@ -48,7 +56,7 @@ void EvaluatePosition(Game& game, const Candidate& c, float& score) {
   game.board.Set(i, h, static_cast<Cell>(p));
   const int a = game.UpdateThreats(i, h, p);
   AddTerm(score, 1.4 * a * a);
-  AddTerm(score, 3.0 * c.threatScores->Of(game, p, i));
+  AddTerm(score, 3.0 * c.real->ThreatScore(game, p, i));
 
   // What q could do on top of it.
   game.board.Set(i, h + 1, static_cast<Cell>(q));
@@ -66,7 +74,7 @@ void EvaluatePosition(Game& game, const Candidate& c, float& score) {
   const int d = game.UpdateThreats(i, h, q);
   AddTerm(score, 1.0 * d * d);
   if (mark(i, -1) == stackedMark) AddTerm(score, 30);
-  AddTerm(score, c.threatScores->Of(game, q, i));
+  AddTerm(score, c.real->ThreatScore(game, q, i));
   game.board.Set(i, h, 0);
 
   // The close neighbourhood.
@@ -125,21 +133,17 @@ void EvaluatePosition(Game& game, const Candidate& c, float& score) {
   AddTerm(score, 0.4 * h);
 
   // A lone tower.
-  const auto [top, runnerUp] = game.TallestStacks();
+  const auto [top, runnerUp] = c.real->TallestStacks();
+  assert(top == game.TallestStacks().top && runnerUp == game.TallestStacks().runnerUp);
   if (top - runnerUp > 2 && h > top - 2) AddTerm(score, -(top - runnerUp));
 
   // A tall board.
-  const double avg = game.AverageHeight();
+  const double avg = c.real->AverageHeight(game);
+  assert(avg == game.AverageHeight());
   if (avg > 8) AddTerm(score, -2 * (avg - 8));
 
   // q dominating the low rows.
-  int lowBalance = 0;
-  for (int col = c.savedLeft + 1; col <= c.savedRight - 1; ++col)
-    for (int y = 0; y <= 2; ++y) {
-      const int box = game.board.at(col, y);
-      if (box == p) ++lowBalance;
-      else if (box == q) --lowBalance;
-    }
+  const int lowBalance = c.real->LowBalance();
   if (lowBalance < -2) {
     const double t = lowBalance + 1;
     AddTerm(score, t * t * t);

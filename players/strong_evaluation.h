@@ -42,21 +42,34 @@ class CandidateMarks {
   std::array<std::uint8_t, kWidth*(kStoreMaxRow - kLowest + 1)> marks_;
 };
 
-// ThreatScore of both players in the real position, column by column. A
-// candidate's trial boxes change the marks only around its column and the
-// stacks only in it, and the range widens only by empty columns, so its
-// scores need only those columns worked out afresh, unless its box makes the
-// tallest stack taller.
-class RealThreatScores {
+// What the evaluation reads of the real position, worked out once for all the
+// candidates of a scored pass. A candidate's trial boxes change the stacks
+// only in its own column and the marks only around it, and its range widens
+// only by empty columns: so the tallest stacks, the sum of the stacks and the
+// low rows are the real ones when the evaluation reads them, and the threat
+// scores need only the columns around the candidate worked out afresh, unless
+// its box makes the tallest stack taller.
+class RealPosition {
  public:
-  explicit RealThreatScores(const Game& game);
-  // Game::ThreatScore(p) of the game as it stands, which differs from the
+  // The game in the real position; p is the side to move.
+  RealPosition(const Game& game, int p);
+  // Game::ThreatScore(x) of the game as it stands, which differs from the
   // real position only so: trial boxes in column col, marks around it, and a
   // wider range.
-  int Of(Game& game, int p, int col) const;
+  int ThreatScore(Game& game, int x, int col) const;
+  // Game::TallestStacks() and Game::AverageHeight() with the real boxes, over
+  // the range in force.
+  HeightRecords TallestStacks() const { return tallest_; }
+  double AverageHeight(const Game& game) const { return Game::StackAverage(stackSum_, game.rightCol - game.leftCol); }
+  // p's boxes less the opponent's at heights 0..2 of the columns strictly
+  // inside the real range.
+  int LowBalance() const { return lowBalance_; }
 
  private:
-  int left_, right_, top_;
+  int left_, right_;
+  HeightRecords tallest_;
+  int stackSum_ = 0;
+  int lowBalance_ = 0;
   std::array<int, 2> totals_{};
   std::array<std::array<std::int16_t, kStoreCols>, 2> columns_;  // by column - kStoreMinCol
 };
@@ -70,7 +83,7 @@ struct Candidate {
   int savedLeft;   // the range at the start of the scored pass
   int savedRight;
   const CandidateMarks* marks;  // the real position's marks around column i
-  const RealThreatScores* threatScores;
+  const RealPosition* real;     // taken at the start of the scored pass
 };
 
 // Adds the positional terms of the candidate to score, in their fixed order.

@@ -56,7 +56,7 @@ int ChooseStrong(Game& game, int p) {
   const Grid<std::uint8_t> threatCopy = game.threatMap;
 #endif
   const std::int16_t savedLeft = game.leftCol, savedRight = game.rightCol;
-  const RealThreatScores threatScores(game);
+  const RealPosition real(game, p);
 
   for (int i = savedLeft; i <= savedRight; ++i) {
     game.searchDepth = 0;
@@ -124,7 +124,7 @@ int ChooseStrong(Game& game, int p) {
       } else {
         if (score == 0.0f || bestScore < 0.0f) {
           const CandidateMarks marks(game.threatMap, i, h);
-          EvaluatePosition(game, Candidate{p, i, h, savedLeft, savedRight, &marks, &threatScores}, score);
+          EvaluatePosition(game, Candidate{p, i, h, savedLeft, savedRight, &marks, &real}, score);
           marks.Restore(game.threatMap);
         }
         const double r = 3.0 * static_cast<double>(game.random().Next());
