@@ -54,14 +54,19 @@ inline bool Game::WouldMakeFour(int col, int h, int p) const {
 // the board is only read.
 inline int Game::CountReach(int p) {
   int count = 0;
+  std::uint64_t tests = ReachColumns();  // one a column, and one above each winning landing cell
   for (int c = leftCol - 1; c <= rightCol + 1; ++c) {
     const int h = StackHeight(c);
-    if (WouldMakeFour(c, h, p)) {
+    assert(Board::InStorage(c - 3, h - 3) && Board::InStorage(c + 3, h + 4));
+    const ColumnBits wins = board.WinningCells(p, c) >> (h + kGroundBit);
+    if ((wins & 1) != 0) {
       ++count;
+      ++tests;
       winCol = static_cast<std::int16_t>(c);
-      if (WouldMakeFour(c, h + 1, p)) ++count;
+      if ((wins & 2) != 0) ++count;
     }
   }
+  stats.makesFourCalls += tests;
   return count > 2 ? 2 : count;
 }
 

@@ -113,6 +113,8 @@ class Game {
   bool WouldMakeFour(int col, int h, int p) const;  // MakesFourWith for a box of p, 1 or 2
   ColumnBits FourCellsOf(int col, int p) const;     // every cell of col where it would
   int CountReach(int p);
+  // The columns CountReach scans: the range and one beyond each end.
+  int ReachColumns() const { return rightCol - leftCol + 3; }
   void TrialWiden(int col);
   void WidenBounds(int col);
   int MaxHeight() const;

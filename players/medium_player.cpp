@@ -99,7 +99,16 @@ int ChooseMedium(Game& game, int p) {
         game.board.Set(a, ha, 0);
       }
 
-      if (game.CountReach(p) == 0)
+      // Without a threat the boxes and the range are as o found them
+      // (ScanReplies changes neither): none again, its tests counted.
+      bool noReach;
+      if (o == 0) {
+        noReach = true;
+        game.stats.makesFourCalls += static_cast<std::uint64_t>(game.ReachColumns());
+      } else {
+        noReach = game.CountReach(p) == 0;
+      }
+      if (noReach)
         for (const auto& d : kPairs)
           if (Holds(game, i + d[0], h + d[1], p) && Holds(game, i + d[2], h + d[3], p)) AddTerm(r, 9);
 
