@@ -3,6 +3,7 @@
 // follows a threat through the opponent's forced block and a forced
 // counter-block, rewards two own boxes extended into three, weighs the stack
 // heights and punishes moves that leave the opponent a double-threat move.
+#include <cassert>
 #include <cmath>
 
 #include "core/translation.h"
@@ -53,6 +54,12 @@ int ChooseMedium(Game& game, int p) {
   std::int16_t best = -5;
   int bestCol = 0;
   const int first = game.leftCol, last = game.rightCol;
+  // Every candidate takes its trial boxes out before it weighs the stacks, and
+  // its range widens only by empty columns: the tallest stack and the stacks'
+  // sum are the real position's.
+  const int realTop = game.MaxHeight();
+  int stackSum = 0;
+  for (int c = first; c <= last; ++c) stackSum += game.StackHeight(c);
   for (int i = first; i <= last; ++i) {
     const int h = game.StackHeight(i);
     const std::int16_t savedLeft = game.leftCol, savedRight = game.rightCol;
@@ -121,8 +128,9 @@ int ChooseMedium(Game& game, int p) {
       game.board.Set(i, h, 0);
 
       const int w = game.rightCol - game.leftCol;
-      const double avg = game.AverageHeight();
-      const int top = game.MaxHeight();
+      const double avg = Game::StackAverage(stackSum, w);
+      const int top = realTop;
+      assert(avg == game.AverageHeight() && top == game.MaxHeight());
       AddTerm(m, s == 2 ? static_cast<double>(r) + 40 : static_cast<double>(r));
       if (w < h) AddTerm(m, h - w);
       if (h == 0) AddTerm(m, 1);
