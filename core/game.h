@@ -141,6 +141,14 @@ class Game {
   // top row).
   static constexpr int kThreatReach = 3;
   int UpdateThreats(int col, int h, int p);
+  // The columns in which UpdateThreats has written marks since the set was
+  // last emptied, by column - kStoreMinCol: where an evaluation that tries
+  // boxes need look again.
+  ColumnSet markedColumns = {};
+  bool ColumnMarked(int col) const {
+    const int i = col - kStoreMinCol;
+    return (markedColumns[i / 64] >> (i % 64) & 1) != 0;
+  }
   void SpreadDeadCells();
   int ThreatScore(int p);
   // One column's share of ThreatScore(p), top being the tallest stack's height.

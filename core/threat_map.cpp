@@ -57,6 +57,8 @@ int Game::UpdateThreats(int col, int h, int p) {
     // Whether p's box in (x, y) would complete four; the box is never written.
     assert(Board::InStorage(x - 3, y - 3) && Board::InStorage(x + 3, y + 3));
     if ((board.WinningCells(p, x) >> (y + kGroundBit) & 1) != 0) {
+      const int i = x - kStoreMinCol;
+      markedColumns[i / 64] |= std::uint64_t{1} << (i % 64);
       int mark = e + p;
       if (mark == 6) mark = kMarkShared;
       threatMap.at(x, y) = static_cast<std::uint8_t>(mark);

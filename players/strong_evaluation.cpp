@@ -33,13 +33,15 @@ int RealPosition::ThreatScore(Game& game, int x, int col) const {
   const int top = std::max(tallest_.top, game.StackHeight(col));
   assert(top == game.MaxHeight());
   if (top != tallest_.top) return game.ThreatScore(x);
-  const int near = col - Game::kThreatReach, far = col + Game::kThreatReach;
   int sum = totals_[x - 1];
-  for (int j = std::max(near, left_); j <= std::min(far, right_); ++j) sum -= columns_[x - 1][j - kStoreMinCol];
-  for (int j = game.leftCol; j <= game.rightCol; ++j) {
-    const bool kept = j >= left_ && j <= right_ && (j < near || j > far);
-    if (!kept) sum += game.ColumnThreatScore(j, x, top);
-  }
+  // Of the real columns, col's stack has changed, and the marks of those
+  // that the candidate's boxes marked, all within reach of col.
+  const int near = std::max(col - Game::kThreatReach, left_), far = std::min(col + Game::kThreatReach, right_);
+  for (int j = near; j <= far; ++j)
+    if (j == col || game.ColumnMarked(j)) sum += game.ColumnThreatScore(j, x, top) - columns_[x - 1][j - kStoreMinCol];
+  // The columns the range has widened into.
+  for (int j = game.leftCol; j < left_; ++j) sum += game.ColumnThreatScore(j, x, top);
+  for (int j = right_ + 1; j <= game.rightCol; ++j) sum += game.ColumnThreatScore(j, x, top);
   assert(sum == game.ThreatScore(x));
   return sum;
 }
@@ -48,6 +50,9 @@ void EvaluatePosition(Game& game, const Candidate& c, float& score) {
   const int p = c.p, q = 3 - p, i = c.i, h = c.h;
   const int ownMark = p, stackedMark = p + 3;
   auto mark = [&game](int col, int y) { return static_cast<int>(game.threatMap.at(col, y)); };
+
+  // The marks are the real ones: none written yet.
+  game.markedColumns.fill(0);
 
   // A winning cell of p right above the landing cell is spoilt by the move.
   if (mark(i, h + 1) == ownMark) AddTerm(score, -5);

@@ -54,8 +54,8 @@ class RealPosition {
   // The game in the real position; p is the side to move.
   RealPosition(const Game& game, int p);
   // Game::ThreatScore(x) of the game as it stands, which differs from the
-  // real position only so: trial boxes in column col, marks around it, and a
-  // wider range.
+  // real position only so: trial boxes in column col, marks around it in the
+  // columns of game.markedColumns, and a wider range.
   int ThreatScore(Game& game, int x, int col) const;
   // Game::TallestStacks() and Game::AverageHeight() with the real boxes, over
   // the range in force.

@@ -133,6 +133,7 @@ TEST(RealPosition, ThreatScoresAgreeWithTheWholeRange) {
       const Grid<std::uint8_t> marks = game.threatMap;
       const int h = game.StackHeight(i);
       game.board.Set(i, h, static_cast<Cell>(p));
+      game.markedColumns.fill(0);
       game.UpdateThreats(i, h, p);
       game.leftCol = -7;
       game.rightCol = 6;
