@@ -98,6 +98,9 @@ class Game {
   Game& operator=(const Game&) = delete;
 
   // ---- Board and rules (board_rules.h / board_rules.cpp) ----
+  // How many columns beside a cell a line of four through it reaches: a box
+  // changes the winning cells of no column farther away.
+  static constexpr int kLineReach = 3;
   Board board;
   std::int16_t lineTable[14][6] = {};
   std::int16_t leftCol = 0, rightCol = 0;
@@ -113,6 +116,10 @@ class Game {
   bool WouldMakeFour(int col, int h, int p) const;  // MakesFourWith for a box of p, 1 or 2
   ColumnBits FourCellsOf(int col, int p) const;     // every cell of col where it would
   int CountReach(int p);
+  // CountReach(p) where it can differ from a position without any immediate
+  // win of p over the range before (and one column beyond each end) only by
+  // boxes in col and the range they have widened.
+  int CountReachNear(int p, int col, Bounds before);
   // The columns CountReach scans: the range and one beyond each end.
   int ReachColumns() const { return rightCol - leftCol + 3; }
   void TrialWiden(int col);
@@ -137,9 +144,9 @@ class Game {
   // ---- Threat map (threat_map.cpp) ----
   Grid<std::uint8_t> threatMap;
   // UpdateThreats marks cells at most this many columns beside the box and
-  // rows above it (besides the column summaries and the dead cells up to the
-  // top row).
-  static constexpr int kThreatReach = 3;
+  // rows above it, as far as a line of four reaches (besides the column
+  // summaries and the dead cells up to the top row).
+  static constexpr int kThreatReach = kLineReach;
   int UpdateThreats(int col, int h, int p);
   // The columns in which UpdateThreats has written marks since the set was
   // last emptied, by column - kStoreMinCol: where an evaluation that tries
@@ -230,6 +237,7 @@ class Game {
   void SetRandom(RandomSource* r) { random_ = r ? r : ownRandom_.get(); }
 
  private:
+  int ScanReach(int p, int first, int last, int& count);
   void ClearThreatMap();
   void MarkDeadFrom(int col, int h);
 

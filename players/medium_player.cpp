@@ -70,7 +70,9 @@ int ChooseMedium(Game& game, int p) {
     } else {
       game.board.Set(i, h, own);
       game.TrialWiden(i);
-      const int o = game.CountReach(p);
+      // Neither side has an immediate win in the real position.
+      const Bounds real{savedLeft, savedRight};
+      const int o = game.CountReachNear(p, i, real);
       float r = 0.0f;
       if (o == 2) {
         game.board.Set(i, h, 0);
@@ -124,7 +126,7 @@ int ChooseMedium(Game& game, int p) {
       game.board.Set(i, h, 0);
       game.board.Set(i, h, other);
       game.TrialWiden(i);
-      const int s = game.CountReach(q);
+      const int s = game.CountReachNear(q, i, real);
       game.board.Set(i, h, 0);
 
       const int w = game.rightCol - game.leftCol;
