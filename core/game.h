@@ -223,6 +223,8 @@ class Game {
   // ---- Search registers (search/) ----
   std::int16_t replyCol = 0;
   std::array<std::int16_t, kDoubleListSize> doubleList = {};
+  // The one threat each move of doubleList makes, by the same index.
+  std::array<std::int16_t, kDoubleListSize> doubleThreats = {};
   std::int16_t searchDepth = 0;
   std::unique_ptr<MemoTable> memo;  // allocated once, never cleared by a new game
   mutable SearchStats stats;

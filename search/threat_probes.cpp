@@ -64,6 +64,12 @@ inline bool WinsBesideBox(const Board& board, int p, int i, int h, int c, int y,
 
 }  // namespace
 
+void CountWinsNearAsScanned(Game& game, int col, int threat) {
+  const int first = std::max<int>(col - 3, game.leftCol), last = std::min<int>(col + 3, game.rightCol);
+  game.stats.makesFourCalls += static_cast<std::uint64_t>(last - first + 1 + 1);
+  game.winCol = static_cast<std::int16_t>(threat);
+}
+
 int ScanReplies(Game& game, int p) {
   const int other = 3 - p;
   const Board& board = game.board;
@@ -131,7 +137,10 @@ int ScanReplies(Game& game, int p) {
       } else {
         result = 3;
       }
-      if (n < kDoubleListColumns) game.doubleList[n++] = static_cast<std::int16_t>(i);
+      if (n < kDoubleListColumns) {
+        game.doubleThreats[n] = static_cast<std::int16_t>(threatCol);
+        game.doubleList[n++] = static_cast<std::int16_t>(i);
+      }
     }
   }
   game.winCol = static_cast<std::int16_t>(threatCol);
