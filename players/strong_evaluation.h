@@ -32,11 +32,12 @@ class CandidateMarks {
     low = std::max(low, kLowest);
     high = std::min(high, high_);
     if (from > to || low > high) return;
-    const std::uint8_t* band = &marks_[(low - kLowest) * kWidth + from - first_];
-    if (to - from + 1 == kWidth)
-      map.CopyBandIn(from, kWidth, low, high, band, kWidth);  // all of them, rows of a known width
-    else
-      map.CopyBandIn(from, to - from + 1, low, high, band, kWidth);
+    if (to - from + 1 == kWidth) {
+      map.CopyBandIn(from, kWidth, low, high, &marks_[(low - kLowest) * kWidth], kWidth);  // whole rows
+      return;
+    }
+    for (int h = low; h <= high; ++h)
+      for (int c = from; c <= to; ++c) map.at(c, h) = marks_[(h - kLowest) * kWidth + c - first_];
   }
   // Every kept mark back.
   void Restore(Grid<std::uint8_t>& map) const { Restore(map, first_, first_ + kWidth - 1, kLowest, high_); }
