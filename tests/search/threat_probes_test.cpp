@@ -2,6 +2,7 @@
 // Threat probes: CountWinsNear and ScanReplies on small drawn boards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <random>
@@ -124,6 +125,7 @@ struct Scan {
   int result = 0;
   std::int16_t replyCol = 99, winCol = 99;
   std::array<std::int16_t, kDoubleListSize> list{};
+  std::array<std::int16_t, kDoubleListSize> threats{};  // of the listed moves
   std::uint64_t tests = 0;
   bool operator==(const Scan&) const = default;
 };
@@ -143,7 +145,10 @@ Scan ScanByTrialBoxes(Game& g, int p) {
     if (d == 1) {
       if (s.result == 0) s.replyCol = static_cast<std::int16_t>(i);
       s.result = s.result == 0 ? 1 : 3;
-      if (n < kDoubleListColumns) s.list[n++] = static_cast<std::int16_t>(i);
+      if (n < kDoubleListColumns) {
+        s.threats[static_cast<std::size_t>(n)] = g.winCol;
+        s.list[static_cast<std::size_t>(n++)] = static_cast<std::int16_t>(i);
+      }
     }
   }
   s.winCol = g.winCol;
@@ -151,13 +156,19 @@ Scan ScanByTrialBoxes(Game& g, int p) {
   return s;
 }
 
+// What a scan left in the registers, the threats of the listed moves alone.
+void ReadScan(const Game& g, Scan& s) {
+  s.replyCol = g.replyCol;
+  s.winCol = g.winCol;
+  s.list = g.doubleList;
+  for (std::size_t n = 0; n < s.list.size() && s.list[n] != kListEnd; ++n) s.threats[n] = g.doubleThreats[n];
+}
+
 Scan ScanOf(Game& g, int p) {
   Scan s;
   const std::uint64_t tests = g.stats.makesFourCalls;
   s.result = ScanReplies(g, p);
-  s.replyCol = g.replyCol;
-  s.winCol = g.winCol;
-  s.list = g.doubleList;
+  ReadScan(g, s);
   s.tests = g.stats.makesFourCalls - tests;
   return s;
 }
@@ -198,6 +209,55 @@ TEST(ScanReplies, AnswersAsTrialBoxesWould) {
       }
     }
   }
+}
+
+// A scan may take what an earlier scan found of the moves that two new boxes
+// cannot reach, the scanner's within six columns of its box and the
+// opponent's within three, the range widened since: on random boards it
+// answers as a whole scan does, down to the registers and the tests, and
+// what it leaves for the next scan is as good.
+TEST(ScanReplies, TakesAnEarlierScanOfMovesOutOfReach) {
+  std::mt19937 random(11);
+  int compared = 0;
+  for (int board = 0; board < 1000; ++board) {
+    Game g;
+    const int left = -static_cast<int>(4 + random() % 10), right = static_cast<int>(4 + random() % 10);
+    g.leftCol = static_cast<std::int16_t>(left);
+    g.rightCol = static_cast<std::int16_t>(right);
+    for (int c = left + 1; c < right; ++c) {
+      const int stack = static_cast<int>(random() % 5);
+      for (int y = 0; y < stack; ++y) g.board.Set(c, y, static_cast<Cell>(1 + random() % 2));
+    }
+    const int p = 1 + static_cast<int>(random() % 2);
+    ScanMemory earlier;
+    int result = ScanReplies(g, p, &earlier, nullptr, 0, -1);
+    // The later position of each step: a box of p, one of the opponent at
+    // most three columns from it, and perhaps a wider range. A scan that
+    // found a move making two threats stopped there and is of no use later.
+    for (int step = 0; step < 3 && result != 2; ++step) {
+      const ScanMemory kept = earlier;
+      const int width = g.rightCol - g.leftCol + 1;
+      const int t = g.leftCol + static_cast<int>(random() % static_cast<unsigned>(width));
+      const int c = std::clamp(t + static_cast<int>(random() % 7) - 3, static_cast<int>(g.leftCol),
+                               static_cast<int>(g.rightCol));
+      g.board.Set(t, g.StackHeight(t), static_cast<Cell>(p));
+      g.board.Set(c, g.StackHeight(c), static_cast<Cell>(3 - p));
+      if (random() % 3 == 0) g.leftCol = static_cast<std::int16_t>(g.leftCol - 1 - random() % 2);
+      if (random() % 3 == 0) g.rightCol = static_cast<std::int16_t>(g.rightCol + 1 + random() % 2);
+      g.winCol = 99;
+      const Scan whole = ScanOf(g, p);
+      g.winCol = 99;
+      Scan taken;
+      const std::uint64_t tests = g.stats.makesFourCalls;
+      taken.result = ScanReplies(g, p, &earlier, &kept, std::min(t - 6, c - 3), std::max(t + 6, c + 3));
+      ReadScan(g, taken);
+      taken.tests = g.stats.makesFourCalls - tests;
+      ASSERT_EQ(taken, whole) << "board " << board << ", step " << step;
+      result = taken.result;
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 500);  // enough boards get past their first scan
 }
 
 }  // namespace
