@@ -52,6 +52,10 @@ bool ViewPosition(const Game& game, MemoView& view) {
   return true;
 }
 
+// LowBits for a width of the memo (below 64), without LowBits' test of 64.
+std::uint64_t WidthBits(int width) { return (std::uint64_t{1} << width) - 1; }
+static_assert(kMemoOffsets < 64, "a slot's width has a bit of its own in a word");
+
 int MemoKey(const Game& game) { return game.moveNo + game.searchDepth; }
 int MemoBucket(int key) { return key % kMemoBuckets; }
 
@@ -130,11 +134,23 @@ int MemoLookup(Game& game, int changedCol) {
   const int first = changedCol >= game.leftCol && changedCol <= game.rightCol ? changedCol - game.leftCol : 0;
   const std::uint64_t candidates[2] = {byKey.low & (~sameWidth.low | sameHash.low),
                                        byKey.high & (~sameWidth.high | sameHash.high)};
+  // First the signatures of every candidate, without a branch per slot (the
+  // few that agree are unforeseeable among the many that do not), then the
+  // columns of those that agree, in ascending slot order.
+  const std::uint64_t rangeBits = WidthBits(view.width);
   for (int half = 0; half < 2; ++half) {
+    const int base = kMemoBucketSize * b + 64 * half;
+    std::uint64_t agree = 0;
     for (std::uint64_t rest = candidates[half]; rest != 0; rest &= rest - 1) {
-      const int s = kMemoBucketSize * b + 64 * half + std::countr_zero(rest);
-      const int common = std::min<int>(view.width, memo.memoWidths[s]);
-      if (((memo.memoSignatures[s] ^ view.signatures) & LowBits(common)) != 0) continue;
+      const int n = std::countr_zero(rest);
+      // The slot's signatures are kept below its width, the view's below the
+      // range's: the bits both hold are those below the smaller width.
+      const std::uint64_t differ =
+          (memo.memoSignatures[base + n] ^ view.signatures) & WidthBits(memo.memoWidths[base + n]) & rangeBits;
+      agree |= std::uint64_t{differ == 0} << n;
+    }
+    for (; agree != 0; agree &= agree - 1) {
+      const int s = base + std::countr_zero(agree);
       if (SlotMatches(memo, s, game.board, view, first)) return memo.memoResults[s];
     }
   }
