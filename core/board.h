@@ -140,6 +140,13 @@ class Board {
   // col's stack: its code up to and including its landing cell, the heights
   // above kTopRow left out.
   ColumnCode Stack(int col) const { return stacks_[Index(col)]; }
+  // The same for the columns from col on: result[k] is Stack(col + k).
+  const ColumnCode* StacksFrom(int col) const { return &stacks_[Index(col)]; }
+  // The heights a column's stack covers, from the ground up to and including
+  // its landing cell (no higher than kTopRow), as the bits of its code:
+  // result[k] for the column col + k. Two columns hold the same stack when
+  // their codes agree under it.
+  const ColumnCode* StackMasksFrom(int col) const { return &stackMasks_[Index(col)]; }
   // The hash of the stacks of left..right as seen from left (see
   // kStackWeights), provided that every box stands in those columns
   // (StacksWithin).
@@ -175,6 +182,7 @@ class Board {
     threes_.Clear();
     undo_.Clear();
     stacks_.fill(0);
+    stackMasks_.fill(ColumnCodeMask(0));
     stacksHash_ = 0;
     occupied_.fill(0);
     tallColumns_ = 0;
@@ -218,9 +226,11 @@ class Board {
   // its code and height.
   void KeepStack(int i) {
     const int h = heights_[i];
-    const ColumnCode stack = codes_[i] & ColumnCodeMask(std::min(h, kTopRow));
+    const ColumnCode mask = ColumnCodeMask(std::min(h, kTopRow));
+    const ColumnCode stack = codes_[i] & mask;
     stacksHash_ += (stack - stacks_[i]) * kStackWeights[i];
     stacks_[i] = stack;
+    stackMasks_[i] = mask;
     const unsigned w = static_cast<unsigned>(i) / 64, at = static_cast<unsigned>(i) % 64;
     const std::uint64_t others = ~(std::uint64_t{1} << at);
     occupied_[w] = (occupied_[w] & others) | std::uint64_t{h > 0} << at;
@@ -366,6 +376,7 @@ class Board {
     if (v != 0) BoxesChanged(v, col);
   }
   std::array<ColumnCode, kStoreCols> stacks_;
+  std::array<ColumnCode, kStoreCols> stackMasks_;  // the heights of each stack, StackMasksFrom
   std::uint64_t stacksHash_;
   ColumnSet occupied_;  // columns holding a box at height 0
   int tallColumns_;     // columns whose landing cell lies above kTopRow
@@ -384,7 +395,7 @@ inline bool Board::InStep(int col) const {
   const ColumnCode stack = code & ColumnCodeMask(std::min(h, kTopRow));
   const std::uint64_t bit = std::uint64_t{1} << (i % 64);
   if (heights_[i] != h || codes_[i] != code || bits_[0][i] != bits[0] || bits_[1][i] != bits[1] ||
-      stacks_[i] != stack || ((occupied_[i / 64] & bit) != 0) != (h > 0) ||
+      stacks_[i] != stack || stackMasks_[i] != ColumnCodeMask(std::min(h, kTopRow)) || ((occupied_[i / 64] & bit) != 0) != (h > 0) ||
       (signatures_[i / 64] >> (i % 64) & 1) != StackSignature(stack))
     return false;
   // The lines of the columns a box in col reaches.

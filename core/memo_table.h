@@ -127,6 +127,39 @@ struct MemoTable {
     }
   }
 
+  // Whether slot s holds the columns of offsets 0..n - 1 (n at most
+  // kMemoSlotWords): for each offset j, stacks[j] at the heights masks[j]
+  // covers. Two offsets at a time where the processor has 128-bit words.
+  bool HoldsStacks(int s, int n, const MemoColumn* stacks, const MemoColumn* masks) const {
+    const std::uint64_t* w = memoWords[s].data();
+    std::uint64_t differ = 0;
+    int j = 0;
+#if defined(__SSE2__)
+    __m128i two = _mm_setzero_si128();
+    for (; j + 2 <= n; j += 2) {
+      const __m128i column = _mm_xor_si128(Load(w + j), Load(stacks + j));
+      two = _mm_or_si128(two, _mm_and_si128(column, Load(masks + j)));
+    }
+    differ = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_or_si128(two, _mm_unpackhi_epi64(two, two))));
+#endif
+    for (; j < n; ++j) differ |= (w[j] ^ stacks[j]) & masks[j];
+    return differ == 0;
+  }
+  // Writes the columns of offsets 0..n - 1 (n at most kMemoSlotWords) of
+  // slot s: for each offset j, stacks[j] (which masks[j] covers) at the
+  // heights masks[j] covers; the other heights keep what they held.
+  void WriteStacks(int s, int n, const MemoColumn* stacks, const MemoColumn* masks) {
+    std::uint64_t* w = memoWords[s].data();
+    int j = 0;
+#if defined(__SSE2__)
+    for (; j + 2 <= n; j += 2) {
+      const __m128i kept = _mm_andnot_si128(Load(masks + j), Load(w + j));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(w + j), _mm_or_si128(kept, Load(stacks + j)));
+    }
+#endif
+    for (; j < n; ++j) w[j] = (w[j] & ~masks[j]) | stacks[j];
+  }
+
   // The cell stored at height y of column offset j in slot s (0 where no
   // entry ever wrote it): what a lookup compares the board with.
   std::uint8_t StoredCell(int s, int j, int y) const {
@@ -141,6 +174,9 @@ struct MemoTable {
   bool operator==(const MemoTable&) const = default;
 
  private:
+#if defined(__SSE2__)
+  static __m128i Load(const std::uint64_t* two) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(two)); }
+#endif
   static constexpr std::uint64_t kColumnBitsMask = (std::uint64_t{1} << 62) - 1;
 };
 

@@ -63,14 +63,12 @@ int MemoBucket(int key) { return key % kMemoBuckets; }
 // to the slot's at the same offset, from the ground up to and including the
 // range's landing cell. The column at offset first is compared first.
 bool SlotMatches(const MemoTable& memo, int s, const Board& board, const MemoView& view, int first) {
-  const auto same = [&](int j) {
-    const int x = view.left + j;
-    return ((memo.Column(s, j) ^ board.Code(x)) & ColumnCodeMask(board.Height(x))) == 0;
-  };
+  const MemoColumn* stacks = board.StacksFrom(view.left);
+  const MemoColumn* masks = board.StackMasksFrom(view.left);
+  const auto same = [&](int j) { return ((memo.Column(s, j) ^ stacks[j]) & masks[j]) == 0; };
   if (!same(first)) return false;
-  for (int j = 0; j < view.width; ++j)
-    if (!same(j)) return false;
-  return true;
+  const int inWords = std::min(view.width, kMemoSlotWords);
+  return memo.HoldsStacks(s, inWords, stacks, masks) && (inWords == view.width || same(kMemoSlotWords));
 }
 
 // Takes slot s of bucket b out of the index, as it was before being rewritten.
@@ -98,10 +96,11 @@ void MemoStore(Game& game, int r) {
   const int s = memo.memoCursor[b];
   Unindex(memo, s, b);
   memo.memoKeys[s] = 0;
-  for (int j = 0; j < view.width; ++j) {
-    const int x = view.left + j;
-    memo.WriteColumn(s, j, game.board.Stack(x), ColumnCodeMask(game.board.Height(x)));
-  }
+  const MemoColumn* stacks = game.board.StacksFrom(view.left);
+  const MemoColumn* masks = game.board.StackMasksFrom(view.left);
+  const int inWords = std::min(view.width, kMemoSlotWords);
+  memo.WriteStacks(s, inWords, stacks, masks);
+  if (inWords < view.width) memo.WriteColumn(s, kMemoSlotWords, stacks[kMemoSlotWords], masks[kMemoSlotWords]);
   memo.memoWidths[s] = static_cast<std::uint8_t>(view.width);
   memo.memoSignatures[s] = view.signatures & LowBits(view.width);
   memo.memoHashParts[s] = static_cast<std::uint8_t>(MemoTable::HashPart(view.hash));
