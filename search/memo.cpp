@@ -11,6 +11,7 @@
 // column both hold as a whole stack. It reads the range's columns only to
 // compare a candidate, and a store only to write them.
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "core/game.h"
@@ -53,8 +54,14 @@ bool ViewPosition(const Game& game, MemoView& view) {
 }
 
 // LowBits for a width of the memo (below 64), without LowBits' test of 64.
-std::uint64_t WidthBits(int width) { return (std::uint64_t{1} << width) - 1; }
+constexpr std::uint64_t WidthBits(int width) { return (std::uint64_t{1} << width) - 1; }
 static_assert(kMemoOffsets < 64, "a slot's width has a bit of its own in a word");
+// WidthBits of every width a slot can have.
+constexpr std::array<std::uint64_t, kMemoOffsets + 1> kWidthBits = [] {
+  std::array<std::uint64_t, kMemoOffsets + 1> bits{};
+  for (int w = 0; w <= kMemoOffsets; ++w) bits[w] = WidthBits(w);
+  return bits;
+}();
 
 int MemoKey(const Game& game) { return game.moveNo + game.searchDepth; }
 int MemoBucket(int key) { return key % kMemoBuckets; }
@@ -137,21 +144,25 @@ int MemoLookup(Game& game, int changedCol) {
   // few that agree are unforeseeable among the many that do not), then the
   // columns of those that agree, in ascending slot order.
   const std::uint64_t rangeBits = WidthBits(view.width);
-  for (int half = 0; half < 2; ++half) {
-    const int base = kMemoBucketSize * b + 64 * half;
-    std::uint64_t agree = 0;
+  const std::uint8_t* widths = &memo.memoWidths[kMemoBucketSize * b];
+  const std::uint64_t* signatures = &memo.memoSignatures[kMemoBucketSize * b];
+  std::array<std::uint8_t, kMemoBucketSize> agreeing;  // by place in the bucket, ascending
+  std::size_t count = 0;
+  for (std::size_t half = 0; half < 2; ++half) {
+    const std::uint8_t* halfWidths = widths + 64 * half;
+    const std::uint64_t* halfSignatures = signatures + 64 * half;
     for (std::uint64_t rest = candidates[half]; rest != 0; rest &= rest - 1) {
-      const int n = std::countr_zero(rest);
+      const auto n = static_cast<std::size_t>(std::countr_zero(rest));
       // The slot's signatures are kept below its width, the view's below the
       // range's: the bits both hold are those below the smaller width.
-      const std::uint64_t differ =
-          (memo.memoSignatures[base + n] ^ view.signatures) & WidthBits(memo.memoWidths[base + n]) & rangeBits;
-      agree |= std::uint64_t{differ == 0} << n;
+      const std::uint64_t differ = (halfSignatures[n] ^ view.signatures) & kWidthBits[halfWidths[n]] & rangeBits;
+      agreeing[count] = static_cast<std::uint8_t>(64 * half + n);
+      count += differ == 0;
     }
-    for (; agree != 0; agree &= agree - 1) {
-      const int s = base + std::countr_zero(agree);
-      if (SlotMatches(memo, s, game.board, view, first)) return memo.memoResults[s];
-    }
+  }
+  for (std::size_t a = 0; a < count; ++a) {
+    const int s = kMemoBucketSize * b + agreeing[a];
+    if (SlotMatches(memo, s, game.board, view, first)) return memo.memoResults[s];
   }
   return 2;
 }
