@@ -153,9 +153,15 @@ class Board {
   std::uint64_t StacksHash(int left) const { return stacksHash_ * kStackShifts[Index(left)]; }
   // Whether no column outside left..right holds a box.
   bool StacksWithin(int left, int right) const {
-    std::uint64_t outside = 0;
-    for (std::size_t w = 0; w < occupied_.size(); ++w) outside |= occupied_[w] & ~SpanWord(w, left, right);
-    return outside == 0;
+    // The outermost columns holding a box.
+    std::size_t w = 0;
+    while (w < kSetWords && occupied_[w] == 0) ++w;
+    if (w == kSetWords) return true;  // no box at all
+    const int first = static_cast<int>(64 * w) + std::countr_zero(occupied_[w]);
+    w = kSetWords - 1;
+    while (occupied_[w] == 0) --w;
+    const int last = static_cast<int>(64 * w) + 63 - std::countl_zero(occupied_[w]);
+    return first >= Index(left) && last <= Index(right);
   }
   // The signatures of the stacks of left, left + 1, ... as bits 0, 1, ...
   std::uint64_t StackSignatures(int left) const {
@@ -216,12 +222,8 @@ class Board {
 
  private:
   static constexpr int Index(int col) { return col - kStoreMinCol; }
-  // The columns left..right among those of word w of a ColumnSet.
-  static constexpr std::uint64_t SpanWord(std::size_t w, int left, int right) {
-    const int lo = std::clamp(Index(left) - static_cast<int>(64 * w), 0, 64);
-    const int hi = std::clamp(Index(right) + 1 - static_cast<int>(64 * w), 0, 64);
-    return LowBits(hi) & ~LowBits(lo);
-  }
+  // The words of a ColumnSet that hold the storage's columns.
+  static constexpr std::size_t kSetWords = (kStoreCols + 63) / 64;
   // Column i's stack, its term of the hash and its place in the sets, from
   // its code and height.
   void KeepStack(int i) {
