@@ -128,13 +128,12 @@ void MemoStore(Game& game, int r) {
 int MemoLookup(Game& game) { return MemoLookup(game, game.leftCol); }
 
 int MemoLookup(Game& game, int changedCol) {
+  // A key that no slot can hold (a game past move 255) is answered before
+  // the position is viewed.
   const int k = MemoKey(game);
   if (k <= 0 || k >= kMemoKeys) return 2;
   const MemoTable& memo = *game.memo;
   const int b = MemoBucket(k);
-  // The bucket's signatures are read for most of its slots: they are fetched
-  // while the position is viewed.
-  for (int n = 0; n < kMemoBucketSize; n += 8) __builtin_prefetch(&memo.memoSignatures[kMemoBucketSize * b + n]);
   MemoView view;
   if (!ViewPosition(game, view)) return 2;
   const MemoSlotSet& byKey = memo.slotsByKey[k];
