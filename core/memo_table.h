@@ -19,8 +19,10 @@
 // (Board::StackSignatures). A slot as wide as the looked-up range can match
 // only with the same hash; a slot of another width is compared whatever its
 // hash, since its further columns, or what older entries left beyond it,
-// count too. Either can match only where the signatures of the columns both
-// hold as whole stacks agree.
+// count too. Either can match only where the signatures of all the range's
+// columns agree: a stored column matches a board column exactly when its
+// cells up to its first empty one are the board column's stack, so each
+// offset of a slot has a stack and a signature, beyond the slot's width too.
 #include <array>
 #include <cstdint>
 #if defined(__SSE2__)
@@ -63,8 +65,9 @@ struct MemoTable {
   // The number of columns slot s stored; the bytes past the last slot stay
   // 0, so that a bucket's widths can be read sixteen at a time.
   std::array<std::uint8_t, kMemoSlots + 15> memoWidths{};
-  // Bit j: the StackSignature of the stack slot s stored at offset j, for the
-  // offsets below its width.
+  // Bit j: the StackSignature of the stack that slot s holds at offset j,
+  // its cells up to its first empty one: those of the latest entry that
+  // stored offset j (0, an empty column's, where none did).
   std::array<std::uint64_t, kMemoSlots> memoSignatures{};
   // The HashPart of the stacks slot s stored.
   std::array<std::uint8_t, kMemoSlots> memoHashParts{};

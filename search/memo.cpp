@@ -8,7 +8,7 @@
 // whole bucket would, and so finds the same first match: it passes over only
 // slots that cannot match, those of another key, those as wide as the range
 // whose hash part differs, and those whose stacks' signatures differ in a
-// column both hold as a whole stack. It reads the range's columns only to
+// column of the range. It reads the range's columns only to
 // compare a candidate, and a store only to write them.
 #include <algorithm>
 #include <array>
@@ -56,12 +56,6 @@ bool ViewPosition(const Game& game, MemoView& view) {
 // LowBits for a width of the memo (below 64), without LowBits' test of 64.
 constexpr std::uint64_t WidthBits(int width) { return (std::uint64_t{1} << width) - 1; }
 static_assert(kMemoOffsets < 64, "a slot's width has a bit of its own in a word");
-// WidthBits of every width a slot can have.
-constexpr std::array<std::uint64_t, kMemoOffsets + 1> kWidthBits = [] {
-  std::array<std::uint64_t, kMemoOffsets + 1> bits{};
-  for (int w = 0; w <= kMemoOffsets; ++w) bits[w] = WidthBits(w);
-  return bits;
-}();
 
 int MemoKey(const Game& game) { return game.moveNo + game.searchDepth; }
 int MemoBucket(int key) { return key % kMemoBuckets; }
@@ -109,7 +103,9 @@ void MemoStore(Game& game, int r) {
   memo.WriteStacks(s, inWords, stacks, masks);
   if (inWords < view.width) memo.WriteColumn(s, kMemoSlotWords, stacks[kMemoSlotWords], masks[kMemoSlotWords]);
   memo.memoWidths[s] = static_cast<std::uint8_t>(view.width);
-  memo.memoSignatures[s] = view.signatures & LowBits(view.width);
+  // The stacks of the offsets beyond the range stay what older entries left.
+  const std::uint64_t rangeBits = WidthBits(view.width);
+  memo.memoSignatures[s] = (memo.memoSignatures[s] & ~rangeBits) | (view.signatures & rangeBits);
   memo.memoHashParts[s] = static_cast<std::uint8_t>(MemoTable::HashPart(view.hash));
   memo.memoKeys[s] = static_cast<std::uint8_t>(k);
   memo.memoResults[s] = static_cast<std::int8_t>(r);
@@ -146,18 +142,14 @@ int MemoLookup(Game& game, int changedCol) {
   // few that agree are unforeseeable among the many that do not), then the
   // columns of those that agree, in ascending slot order.
   const std::uint64_t rangeBits = WidthBits(view.width);
-  const std::uint8_t* widths = &memo.memoWidths[kMemoBucketSize * b];
   const std::uint64_t* signatures = &memo.memoSignatures[kMemoBucketSize * b];
   std::array<std::uint8_t, kMemoBucketSize> agreeing;  // by place in the bucket, ascending
   std::size_t count = 0;
   for (std::size_t half = 0; half < 2; ++half) {
-    const std::uint8_t* halfWidths = widths + 64 * half;
     const std::uint64_t* halfSignatures = signatures + 64 * half;
     for (std::uint64_t rest = candidates[half]; rest != 0; rest &= rest - 1) {
       const auto n = static_cast<std::size_t>(std::countr_zero(rest));
-      // The slot's signatures are kept below its width, the view's below the
-      // range's: the bits both hold are those below the smaller width.
-      const std::uint64_t differ = (halfSignatures[n] ^ view.signatures) & kWidthBits[halfWidths[n]] & rangeBits;
+      const std::uint64_t differ = (halfSignatures[n] ^ view.signatures) & rangeBits;
       agreeing[count] = static_cast<std::uint8_t>(64 * half + n);
       count += differ == 0;
     }
