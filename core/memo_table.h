@@ -23,7 +23,12 @@
 // columns agree: a stored column matches a board column exactly when its
 // cells up to its first empty one are the board column's stack, so each
 // offset of a slot has a stack and a signature, beyond the slot's width too.
+// For the same reason a range at least kMemoPrefixColumns wide can match
+// only a slot whose stacks at the first kMemoPrefixColumns offsets hash as
+// the range's do, whatever the slot's width: the index keeps the slots by a
+// part of that hash as well.
 #include <array>
+#include <bit>
 #include <cstdint>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -40,6 +45,8 @@ inline constexpr int kMemoHeights = 31;     // heights 0..30
 inline constexpr int kMemoOffsets = 61;     // column offsets 0..60 from leftCol
 inline constexpr int kMemoSlotWords = 60;   // a slot's words
 inline constexpr int kMemoHashParts = 16;   // the hash's top four bits
+inline constexpr int kMemoPrefixColumns = 8;  // the offsets the prefix hash covers
+inline constexpr int kMemoPrefixParts = 8;  // the prefix hash's top three bits
 inline constexpr int kMemoKeys = 256;       // keys are 8 bits
 
 using MemoColumn = ColumnCode;
@@ -69,17 +76,27 @@ struct MemoTable {
   // its cells up to its first empty one: those of the latest entry that
   // stored offset j (0, an empty column's, where none did).
   std::array<std::uint64_t, kMemoSlots> memoSignatures{};
-  // The HashPart of the stacks slot s stored.
-  std::array<std::uint8_t, kMemoSlots> memoHashParts{};
+  // The HashPart of the stacks slot s stored, and above it (times
+  // kMemoHashParts) the PrefixPart of the stacks it holds at offsets
+  // 0..kMemoPrefixColumns - 1.
+  std::array<std::uint8_t, kMemoSlots> memoParts{};
   std::array<std::int16_t, 12> memoCursor{};  // next slot per bucket (10, 11 unused)
 
   // The index, derived from what MemoStore wrote. A slot is in it while its
   // key is not 0 and belongs to the slot's bucket.
   std::array<MemoSlotSet, kMemoKeys> slotsByKey{};  // by key, in the key's bucket
   std::array<std::array<MemoSlotSet, kMemoHashParts>, kMemoBuckets> slotsByHash{};  // [b][HashPart]
+  std::array<std::array<MemoSlotSet, kMemoPrefixParts>, kMemoBuckets> slotsByPrefix{};  // [b][PrefixPart]
 
   // The part of the index a stacks' hash falls in.
   static int HashPart(std::uint64_t hash) { return static_cast<int>(hash >> 60); }
+  // The same for the hash of the stacks at the first kMemoPrefixColumns
+  // offsets (kStackWeights as for the whole range).
+  static int PrefixPart(std::uint64_t prefixHash) { return static_cast<int>(prefixHash >> 61); }
+  static_assert(kMemoPrefixParts == 8 && kMemoHashParts == 16 && kMemoHashParts * kMemoPrefixParts <= 256,
+                "both parts fit a byte");
+  int HashPartOf(int s) const { return memoParts[s] % kMemoHashParts; }
+  int PrefixPartOf(int s) const { return memoParts[s] / kMemoHashParts; }
 
   // The slots of bucket b that stored width columns, sixteen widths at a time
   // where the processor compares bytes side by side.
@@ -161,6 +178,23 @@ struct MemoTable {
     }
 #endif
     for (; j < n; ++j) w[j] = (w[j] & ~masks[j]) | stacks[j];
+  }
+
+  // The stack slot s holds at offset j: its column's cells up to and
+  // including the first empty one. Every column a store wrote has one (its
+  // landing cell), and one never written holds an empty column's.
+  MemoColumn StoredStack(int s, int j) const {
+    const MemoColumn column = Column(s, j);
+    constexpr MemoColumn kLowBitOfEachCell = 0x1555555555555555ull;  // heights 0..30
+    const MemoColumn empty = ~(column | column >> 1) & kLowBitOfEachCell;
+    if (empty == 0) return column;  // no empty cell: matches no board column, stored by no entry
+    return column & ColumnCodeMask(std::countr_zero(empty) / kColumnCodeBits);
+  }
+  // The hash of the stacks slot s holds at offsets 0..kMemoPrefixColumns - 1.
+  std::uint64_t StoredPrefixHash(int s) const {
+    std::uint64_t hash = 0;
+    for (int j = 0; j < kMemoPrefixColumns; ++j) hash += StoredStack(s, j) * kStackWeights[j];
+    return hash;
   }
 
   // The cell stored at height y of column offset j in slot s (0 where no

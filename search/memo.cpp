@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 
 #include "core/game.h"
 #include "core/memo_table.h"
@@ -28,6 +29,9 @@ struct MemoView {
   int width = 0;
   std::uint64_t hash = 0;        // of the range's stacks, Board::StacksHash
   std::uint64_t signatures = 0;  // of the stacks from left, Board::StackSignatures
+  // Of the stacks of the first kMemoPrefixColumns columns, for a range at
+  // least that wide.
+  std::uint64_t prefixHash = 0;
 };
 
 // False when the position does not fit the memo (MemoFits).
@@ -49,6 +53,10 @@ bool ViewPosition(const Game& game, MemoView& view) {
       if (board.Height(x) >= kMemoHeights) return false;
       view.hash += board.Stack(x) * kStackWeights[j];
     }
+  }
+  if (view.width >= kMemoPrefixColumns) {
+    const MemoColumn* stacks = board.StacksFrom(view.left);
+    for (int j = 0; j < kMemoPrefixColumns; ++j) view.prefixHash += stacks[j] * kStackWeights[j];
   }
   return true;
 }
@@ -78,7 +86,8 @@ void Unindex(MemoTable& memo, int s, int b) {
   if (key == 0 || MemoBucket(key) != b) return;
   const int n = s - kMemoBucketSize * b;
   memo.slotsByKey[key].Remove(n);
-  memo.slotsByHash[b][memo.memoHashParts[s]].Remove(n);
+  memo.slotsByHash[b][memo.HashPartOf(s)].Remove(n);
+  memo.slotsByPrefix[b][memo.PrefixPartOf(s)].Remove(n);
 }
 
 }  // namespace
@@ -106,7 +115,12 @@ void MemoStore(Game& game, int r) {
   // The stacks of the offsets beyond the range stay what older entries left.
   const std::uint64_t rangeBits = WidthBits(view.width);
   memo.memoSignatures[s] = (memo.memoSignatures[s] & ~rangeBits) | (view.signatures & rangeBits);
-  memo.memoHashParts[s] = static_cast<std::uint8_t>(MemoTable::HashPart(view.hash));
+  // The offsets of the prefix that the range does not reach keep the stacks
+  // of older entries.
+  const std::uint64_t prefixHash = view.width >= kMemoPrefixColumns ? view.prefixHash : memo.StoredPrefixHash(s);
+  assert(prefixHash == memo.StoredPrefixHash(s));
+  memo.memoParts[s] = static_cast<std::uint8_t>(MemoTable::HashPart(view.hash) +
+                                                kMemoHashParts * MemoTable::PrefixPart(prefixHash));
   memo.memoKeys[s] = static_cast<std::uint8_t>(k);
   memo.memoResults[s] = static_cast<std::int8_t>(r);
   // A key beyond 8 bits is stored cut short and so can never be found, and
@@ -114,7 +128,8 @@ void MemoStore(Game& game, int r) {
   if (k > 0 && k < kMemoKeys) {
     const int n = s - kMemoBucketSize * b;
     memo.slotsByKey[k].Add(n);
-    memo.slotsByHash[b][memo.memoHashParts[s]].Add(n);
+    memo.slotsByHash[b][memo.HashPartOf(s)].Add(n);
+    memo.slotsByPrefix[b][memo.PrefixPartOf(s)].Add(n);
   }
   int next = s + 1;
   if (next == kMemoBucketSize * b + kMemoBucketSize) next = kMemoBucketSize * b;
@@ -136,8 +151,11 @@ int MemoLookup(Game& game, int changedCol) {
   const MemoSlotSet sameWidth = memo.SlotsOfWidth(b, view.width);
   const MemoSlotSet& sameHash = memo.slotsByHash[b][MemoTable::HashPart(view.hash)];
   const int first = changedCol >= game.leftCol && changedCol <= game.rightCol ? changedCol - game.leftCol : 0;
-  const std::uint64_t candidates[2] = {byKey.low & (~sameWidth.low | sameHash.low),
-                                       byKey.high & (~sameWidth.high | sameHash.high)};
+  // A range as wide as the prefix or wider: only slots of its prefix part.
+  MemoSlotSet samePrefix = {~std::uint64_t{0}, ~std::uint64_t{0}};
+  if (view.width >= kMemoPrefixColumns) samePrefix = memo.slotsByPrefix[b][MemoTable::PrefixPart(view.prefixHash)];
+  const std::uint64_t candidates[2] = {byKey.low & samePrefix.low & (~sameWidth.low | sameHash.low),
+                                       byKey.high & samePrefix.high & (~sameWidth.high | sameHash.high)};
   // First the signatures of every candidate, without a branch per slot (the
   // few that agree are unforeseeable among the many that do not), then the
   // columns of those that agree, in ascending slot order.
