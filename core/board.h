@@ -16,6 +16,7 @@
 #include <bit>
 #include <cassert>
 #include <cstdint>
+#include <cstring>
 
 #include "core/grid.h"
 #include "core/line_bits.h"
@@ -290,16 +291,12 @@ class Board {
       std::array<std::uint8_t, 2 * kReach + 1> stale;
     };
     void Save(int p, int col, Saved& to) const {
-      for (int k = 0; k <= 2 * kReach; ++k) {
-        to.words[k] = words_[p - 1][Index(col) + k];
-        to.stale[k] = stale_[p - 1][Index(col) + k];
-      }
+      std::memcpy(to.words.data(), &words_[p - 1][Index(col)], sizeof to.words);
+      std::memcpy(to.stale.data(), &stale_[p - 1][Index(col)], sizeof to.stale);
     }
     void Restore(int p, int col, const Saved& from) {
-      for (int k = 0; k <= 2 * kReach; ++k) {
-        words_[p - 1][Index(col) + k] = from.words[k];
-        stale_[p - 1][Index(col) + k] = from.stale[k];
-      }
+      std::memcpy(&words_[p - 1][Index(col)], from.words.data(), sizeof from.words);
+      std::memcpy(&stale_[p - 1][Index(col)], from.stale.data(), sizeof from.stale);
     }
 
    private:
@@ -331,7 +328,7 @@ class Board {
    public:
     void Clear() { count_ = 0; }
     UndoEntry& Push() {
-      top_ = (top_ + 1) % kDepth;
+      top_ = top_ == kDepth - 1 ? 0 : top_ + 1;
       if (count_ < kDepth) ++count_;
       return entries_[top_];
     }
@@ -342,7 +339,7 @@ class Board {
       return e.col == col && e.h == h && e.p == p ? &e : nullptr;
     }
     void Pop() {
-      top_ = (top_ + kDepth - 1) % kDepth;
+      top_ = top_ == 0 ? kDepth - 1 : top_ - 1;
       --count_;
     }
 
