@@ -56,7 +56,9 @@ bool ViewPosition(const Game& game, MemoView& view) {
   }
   if (view.width >= kMemoPrefixColumns) {
     const MemoColumn* stacks = board.StacksFrom(view.left);
-    for (int j = 0; j < kMemoPrefixColumns; ++j) view.prefixHash += stacks[j] * kStackWeights[j];
+    std::uint64_t prefixHash = 0;
+    for (int j = 0; j < kMemoPrefixColumns; ++j) prefixHash += stacks[j] * kStackWeights[j];
+    view.prefixHash = prefixHash;
   }
   return true;
 }
