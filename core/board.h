@@ -172,8 +172,8 @@ class Board {
   }
   // Whether some column's landing cell lies above kTopRow.
   bool AnyTallStack() const { return tallColumns_ != 0; }
-  // Whether what is kept of col (height, code, box bits, stack, its
-  // signature and its place in the sets), the winning and three-of-four
+  // Whether what is kept of col (height, code, box bits, stack, the heights
+  // it covers, its signature and its place in the sets), the winning and three-of-four
   // cells of the columns beside it and the stacks' hash are what the cells
   // give when worked out afresh. A checked build asks after every write and
   // stops the program at the first difference.
@@ -394,7 +394,8 @@ inline bool Board::InStep(int col) const {
   const ColumnCode stack = code & ColumnCodeMask(std::min(h, kTopRow));
   const std::uint64_t bit = std::uint64_t{1} << (i % 64);
   if (heights_[i] != h || codes_[i] != code || bits_[0][i] != bits[0] || bits_[1][i] != bits[1] ||
-      stacks_[i] != stack || stackMasks_[i] != ColumnCodeMask(std::min(h, kTopRow)) || ((occupied_[i / 64] & bit) != 0) != (h > 0) ||
+      stacks_[i] != stack || stackMasks_[i] != ColumnCodeMask(std::min(h, kTopRow)) ||
+      ((occupied_[i / 64] & bit) != 0) != (h > 0) ||
       (signatures_[i / 64] >> (i % 64) & 1) != StackSignature(stack))
     return false;
   // The lines of the columns a box in col reaches.
