@@ -127,6 +127,18 @@ class MemoTest : public ::testing::Test {
     g.searchDepth = 3;
     SetPosition(g, -2, 2, {"..1..", ".212."});
   }
+  // Stores 99 other positions of the same key, the position of SetUp with
+  // other boxes in column 2: the ring comes round to where it was.
+  void StoreTheRestOfTheRing() {
+    for (int n = 0; n < 99; ++n) {
+      SetPosition(g, -2, 2, {"..1..", ".212."});
+      g.board.Set(2, 0, static_cast<Cell>(1 + n % 2));
+      g.board.Set(2, 1, static_cast<Cell>(1 + n / 2 % 2));
+      g.board.Set(2, 2, static_cast<Cell>(1 + n / 4 % 2));
+      for (int k = 0; k < n / 8; ++k) g.board.Set(2, 3 + k, 1);
+      MemoStore(g, 0);
+    }
+  }
   Game g;
 };
 
@@ -173,14 +185,7 @@ TEST_F(MemoTest, EachBucketIsARingOfAHundred) {
   const int b = (12 + 3) % 10;
   MemoStore(g, 1);
   // 99 other positions of the same key fill the bucket without touching it...
-  for (int n = 0; n < 99; ++n) {
-    SetPosition(g, -2, 2, {"..1..", ".212."});
-    g.board.Set(2, 0, static_cast<Cell>(1 + n % 2));
-    g.board.Set(2, 1, static_cast<Cell>(1 + n / 2 % 2));
-    g.board.Set(2, 2, static_cast<Cell>(1 + n / 4 % 2));
-    for (int k = 0; k < n / 8; ++k) g.board.Set(2, 3 + k, 1);
-    MemoStore(g, 0);
-  }
+  StoreTheRestOfTheRing();
   EXPECT_EQ(g.memo->memoCursor[b], 100 * b);
   SetPosition(g, -2, 2, {"..1..", ".212."});
   EXPECT_EQ(MemoLookup(g), 1);
@@ -228,14 +233,7 @@ TEST_F(MemoTest, FitsOnlyWhatItsSlotsCanHold) {
 TEST_F(MemoTest, FindsANarrowerEntryThroughTheColumnsAnOlderOneLeftBeyondIt) {
   const int b = (12 + 3) % 10;
   MemoStore(g, 1);  // columns -2..2: empty, 2, 1 under 1, 2, empty
-  for (int n = 0; n < 99; ++n) {  // the ring round to the same slot
-    SetPosition(g, -2, 2, {"..1..", ".212."});
-    g.board.Set(2, 0, static_cast<Cell>(1 + n % 2));
-    g.board.Set(2, 1, static_cast<Cell>(1 + n / 2 % 2));
-    g.board.Set(2, 2, static_cast<Cell>(1 + n / 4 % 2));
-    for (int k = 0; k < n / 8; ++k) g.board.Set(2, 3 + k, 1);
-    MemoStore(g, 0);
-  }
+  StoreTheRestOfTheRing();
   ASSERT_EQ(g.memo->memoCursor[b], 100 * b);
   SetPosition(g, -2, 0, {".21"});
   MemoStore(g, -1);
