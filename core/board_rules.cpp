@@ -86,8 +86,7 @@ HeightRecords Game::TallestStacks() const {
 double Game::AverageHeight() const {
   int sum = 0;
   for (int c = leftCol; c <= rightCol; ++c) sum += StackHeight(c);
-  const int span = rightCol - leftCol;
-  return span == 0 ? static_cast<double>(sum) : static_cast<double>(sum) / span;
+  return StackAverage(sum, rightCol - leftCol);
 }
 
 }  // namespace potoran

@@ -5,6 +5,7 @@
 // work on the fixed tables in place and allocate nothing.
 // Included at the end of game.h; do not include directly.
 
+#include <algorithm>
 #include <cassert>
 
 namespace potoran {
@@ -54,15 +55,56 @@ inline bool Game::WouldMakeFour(int col, int h, int p) const {
 // the board is only read.
 inline int Game::CountReach(int p) {
   int count = 0;
-  for (int c = leftCol - 1; c <= rightCol + 1; ++c) {
+  const int found = ScanReach(p, leftCol - 1, rightCol + 1, count);
+  stats.makesFourCalls += static_cast<std::uint64_t>(ReachColumns() + found);  // one a column, one above each win
+  return count > 2 ? 2 : count;
+}
+
+// CountReach's scan of the columns first..last: adds their immediate wins to
+// count and names the rightmost in winCol. The result is the number of
+// winning landing cells, each of which costs a second test.
+inline int Game::ScanReach(int p, int first, int last, int& count) {
+  int found = 0;
+  for (int c = first; c <= last; ++c) {
     const int h = StackHeight(c);
-    if (WouldMakeFour(c, h, p)) {
+    assert(Board::InStorage(c - 3, h - 3) && Board::InStorage(c + 3, h + 4));
+    const ColumnBits wins = board.WinningCells(p, c) >> (h + kGroundBit);
+    if ((wins & 1) != 0) {
       ++count;
+      ++found;
       winCol = static_cast<std::int16_t>(c);
-      if (WouldMakeFour(c, h + 1, p)) ++count;
+      if ((wins & 2) != 0) ++count;
     }
   }
-  return count > 2 ? 2 : count;
+  return found;
+}
+
+inline int Game::CountReachNear(int p, int col, Bounds before) {
+#ifndef NDEBUG
+  const std::int16_t winColBefore = winCol;
+  const SearchStats statsBefore = stats;
+  const int full = CountReach(p);
+  const std::int16_t fullWinCol = winCol;
+  winCol = winColBefore;
+  stats = statsBefore;
+#endif
+  // The columns within reach of col, and those the scan has gained, in
+  // ascending order: no other column can win.
+  int count = 0, found = 0;
+  int next = leftCol - 1;
+  auto scan = [&](int first, int last) {
+    first = std::max(first, next);
+    if (first > last) return;
+    found += ScanReach(p, first, last, count);
+    next = last + 1;
+  };
+  scan(leftCol - 1, before.left - 2);
+  scan(col - kLineReach, std::min(col + kLineReach, rightCol + 1));
+  scan(before.right + 2, rightCol + 1);
+  stats.makesFourCalls += static_cast<std::uint64_t>(ReachColumns() + found);
+  count = count > 2 ? 2 : count;
+  assert(count == full && winCol == fullWinCol);
+  return count;
 }
 
 // The widening rule of every box, real or trial. Each side is decided from

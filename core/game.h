@@ -98,6 +98,9 @@ class Game {
   Game& operator=(const Game&) = delete;
 
   // ---- Board and rules (board_rules.h / board_rules.cpp) ----
+  // How many columns beside a cell a line of four through it reaches: a box
+  // changes the winning cells of no column farther away.
+  static constexpr int kLineReach = 3;
   Board board;
   std::int16_t lineTable[14][6] = {};
   std::int16_t leftCol = 0, rightCol = 0;
@@ -113,11 +116,22 @@ class Game {
   bool WouldMakeFour(int col, int h, int p) const;  // MakesFourWith for a box of p, 1 or 2
   ColumnBits FourCellsOf(int col, int p) const;     // every cell of col where it would
   int CountReach(int p);
+  // CountReach(p) where it can differ from a position without any immediate
+  // win of p over the range before (and one column beyond each end) only by
+  // boxes in col and the range they have widened.
+  int CountReachNear(int p, int col, Bounds before);
+  // The columns CountReach scans: the range and one beyond each end.
+  int ReachColumns() const { return rightCol - leftCol + 3; }
   void TrialWiden(int col);
   void WidenBounds(int col);
   int MaxHeight() const;
   HeightRecords TallestStacks() const;
   double AverageHeight() const;
+  // The average AverageHeight gives for stacks summing to sum over a range
+  // span columns wide (rightCol - leftCol).
+  static double StackAverage(int sum, int span) {
+    return span == 0 ? static_cast<double>(sum) : static_cast<double>(sum) / span;
+  }
 
   // The range a box in col widens the current one to, without changing
   // anything: the one widening rule that WidenBounds and TrialWiden apply.
@@ -129,9 +143,23 @@ class Game {
 
   // ---- Threat map (threat_map.cpp) ----
   Grid<std::uint8_t> threatMap;
+  // UpdateThreats marks cells at most this many columns beside the box and
+  // rows above it, as far as a line of four reaches (besides the column
+  // summaries and the dead cells up to the top row).
+  static constexpr int kThreatReach = kLineReach;
   int UpdateThreats(int col, int h, int p);
+  // The columns in which UpdateThreats has written marks since the set was
+  // last emptied, by column - kStoreMinCol: where an evaluation that tries
+  // boxes need look again.
+  ColumnSet markedColumns = {};
+  bool ColumnMarked(int col) const {
+    const int i = col - kStoreMinCol;
+    return (markedColumns[i / 64] >> (i % 64) & 1) != 0;
+  }
   void SpreadDeadCells();
   int ThreatScore(int p);
+  // One column's share of ThreatScore(p), top being the tallest stack's height.
+  int ColumnThreatScore(int col, int p, int top) const;
   void RebuildThreats();
 
   // ---- Seats, settings, game in progress (game_flow.cpp) ----
@@ -195,6 +223,8 @@ class Game {
   // ---- Search registers (search/) ----
   std::int16_t replyCol = 0;
   std::array<std::int16_t, kDoubleListSize> doubleList = {};
+  // The one threat each move of doubleList makes, by the same index.
+  std::array<std::int16_t, kDoubleListSize> doubleThreats = {};
   std::int16_t searchDepth = 0;
   std::unique_ptr<MemoTable> memo;  // allocated once, never cleared by a new game
   mutable SearchStats stats;
@@ -209,6 +239,7 @@ class Game {
   void SetRandom(RandomSource* r) { random_ = r ? r : ownRandom_.get(); }
 
  private:
+  int ScanReach(int p, int first, int last, int& count);
   void ClearThreatMap();
   void MarkDeadFrom(int col, int h);
 

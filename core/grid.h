@@ -38,6 +38,19 @@ class Grid {
   }
   bool operator==(const Grid& o) const { return cells_ == o.cells_; }
 
+  // The cells of the columns first..first + width - 1 in the rows low..high,
+  // row after row, width cells to a row: copied out into band, or back from a
+  // band whose rows are bandWidth cells apart.
+  void CopyBandOut(int first, int width, int low, int high, T* band) const {
+    assert(InStorage(first, low) && InStorage(first + width - 1, high));
+    for (int h = low; h <= high; ++h, band += width) std::memcpy(band, &cells_[Index(first, h)], width * sizeof(T));
+  }
+  void CopyBandIn(int first, int width, int low, int high, const T* band, int bandWidth) {
+    assert(InStorage(first, low) && InStorage(first + width - 1, high));
+    for (int h = low; h <= high; ++h, band += bandWidth)
+      std::memcpy(&cells_[Index(first, h)], band, width * sizeof(T));
+  }
+
  private:
   static constexpr int Index(int col, int h) {
     return (h - kStoreMinRow) * kStoreCols + (col - kStoreMinCol);

@@ -2,6 +2,9 @@
 // The threat map: what the boxes placed so far mean for the future. Every real
 // move extends it (PlaceBox), undo rebuilds it, and the strong player scores it
 // and measures trial boxes against it.
+#include <cassert>
+#include <cstdint>
+
 #include "core/game.h"
 
 namespace potoran {
@@ -15,6 +18,12 @@ constexpr int kVisit[19][2] = {
     {-1, 0},  {-1, -1}, {0, 0},  {+1, -1}, {+1, 0}, {+1, +1}, {+2, -2},
     {+2, 0},  {+2, +2}, {+3, -3}, {+3, 0}, {+3, +3},
 };
+constexpr bool WithinReach() {
+  for (const auto& d : kVisit)
+    if (d[0] < -Game::kThreatReach || d[0] > Game::kThreatReach) return false;
+  return true;
+}
+static_assert(WithinReach(), "the marks of a box stay within the threat reach of its column");
 }  // namespace
 
 void Game::ClearThreatMap() { threatMap.Fill(kMarkNone); }
@@ -32,17 +41,24 @@ int Game::UpdateThreats(int col, int h, int p) {
   const int a = 3 - p;
   const auto own = static_cast<std::uint8_t>(p);
   const auto stacked = static_cast<std::uint8_t>(p + 3);
+  // The marks of the cells that are examined: none, or the opponent's.
+  const unsigned examined = 1u << kMarkNone | 1u << a | 1u << (a + 3);
   int r = 0;
+  std::uint64_t tests = 0;  // four-in-a-row tests, one an examined cell
   for (const auto& d : kVisit) {
     const int x = col + d[0];
     const int y = h + d[1];
     const int e = threatMap.at(x, y);
-    if (!(e == 0 || e == a || e == a + 3) || y < 0 || board.at(x, y) != 0) continue;
+    if ((examined >> e & 1) == 0 || y < 0 || board.at(x, y) != 0) continue;
 
     const int base = threatMap.at(col, h + 1) == own ? -1 : 0;
     r = base;
+    ++tests;
     // Whether p's box in (x, y) would complete four; the box is never written.
-    if (WouldMakeFour(x, y, p)) {
+    assert(Board::InStorage(x - 3, y - 3) && Board::InStorage(x + 3, y + 3));
+    if ((board.WinningCells(p, x) >> (y + kGroundBit) & 1) != 0) {
+      const int i = x - kStoreMinCol;
+      markedColumns[i / 64] |= std::uint64_t{1} << (i % 64);
       int mark = e + p;
       if (mark == 6) mark = kMarkShared;
       threatMap.at(x, y) = static_cast<std::uint8_t>(mark);
@@ -80,6 +96,7 @@ int Game::UpdateThreats(int col, int h, int p) {
       }
     }
   }
+  stats.makesFourCalls += tests;
   return r;
 }
 
@@ -109,25 +126,45 @@ void Game::SpreadDeadCells() {
 // heavily up to the first opponent mark and lightly above it; a dead cell ends
 // the column.
 int Game::ThreatScore(int p) {
-  const int a = 3 - p;
   const int top = MaxHeight();
   int sum = 0;
-  for (int j = leftCol; j <= rightCol; ++j) {
-    bool strong = true;
-    for (int i = StackHeight(j); i != top && threatMap.at(j, i) != kMarkDead; ++i) {
-      const int m = threatMap.at(j, i);
-      if (strong) {
-        if (m == p) sum += 3;
-        else if (m == p + 3) sum += 9;
-        else if (m == a) { sum -= 2; strong = false; }
-        else if (m == a + 3) { sum -= 8; strong = false; }
-      } else {
-        if (m == p) sum += 1;
-        else if (m == p + 3) sum += 4;
-        else if (m == a) sum -= 1;
-        else if (m == a + 3) sum -= 3;
-      }
+  for (int j = leftCol; j <= rightCol; ++j) sum += ColumnThreatScore(j, p, top);
+  return sum;
+}
+
+namespace {
+// What each mark 0..7 scores for player 1 and 2 in ThreatScore, up to and
+// including the first opponent mark of a column (strong) and above it (weak).
+struct MarkWeights {
+  std::int8_t strong[8];
+  std::int8_t weak[8];
+  std::uint8_t opponent;  // the opponent's marks as bits
+};
+constexpr MarkWeights kMarkWeights[2] = {
+    {{0, 3, -2, 0, 9, -8, 0, 0}, {0, 1, -1, 0, 4, -3, 0, 0}, 1 << 2 | 1 << 5},
+    {{0, -2, 3, 0, -8, 9, 0, 0}, {0, -1, 1, 0, -3, 4, 0, 0}, 1 << 1 | 1 << 4},
+};
+}  // namespace
+
+int Game::ColumnThreatScore(int col, int p, int top) const {
+  const MarkWeights& w = kMarkWeights[p - 1];
+  int sum = 0;
+  int i = StackHeight(col);
+  for (; i != top; ++i) {
+    const int m = threatMap.at(col, i);
+    if (m == kMarkDead) return sum;
+    assert(m < 8);  // mark 7 never occurs
+    sum += w.strong[m];
+    if ((w.opponent >> m & 1) != 0) {
+      ++i;
+      break;
     }
+  }
+  for (; i != top; ++i) {
+    const int m = threatMap.at(col, i);
+    if (m == kMarkDead) break;
+    assert(m < 8);
+    sum += w.weak[m];
   }
   return sum;
 }

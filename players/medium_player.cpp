@@ -3,6 +3,7 @@
 // follows a threat through the opponent's forced block and a forced
 // counter-block, rewards two own boxes extended into three, weighs the stack
 // heights and punishes moves that leave the opponent a double-threat move.
+#include <cassert>
 #include <cmath>
 
 #include "core/translation.h"
@@ -53,6 +54,12 @@ int ChooseMedium(Game& game, int p) {
   std::int16_t best = -5;
   int bestCol = 0;
   const int first = game.leftCol, last = game.rightCol;
+  // Every candidate takes its trial boxes out before it weighs the stacks, and
+  // its range widens only by empty columns: the tallest stack and the stacks'
+  // sum are the real position's.
+  const int realTop = game.MaxHeight();
+  int stackSum = 0;
+  for (int c = first; c <= last; ++c) stackSum += game.StackHeight(c);
   for (int i = first; i <= last; ++i) {
     const int h = game.StackHeight(i);
     const std::int16_t savedLeft = game.leftCol, savedRight = game.rightCol;
@@ -63,7 +70,9 @@ int ChooseMedium(Game& game, int p) {
     } else {
       game.board.Set(i, h, own);
       game.TrialWiden(i);
-      const int o = game.CountReach(p);
+      // Neither side has an immediate win in the real position.
+      const Bounds real{savedLeft, savedRight};
+      const int o = game.CountReachNear(p, i, real);
       float r = 0.0f;
       if (o == 2) {
         game.board.Set(i, h, 0);
@@ -99,18 +108,31 @@ int ChooseMedium(Game& game, int p) {
         game.board.Set(a, ha, 0);
       }
 
-      if (game.CountReach(p) == 0)
+      // Without a threat the boxes and the range are as o found them
+      // (ScanReplies changes neither): none again, its tests counted.
+      bool noReach;
+      if (o == 0) {
+        noReach = true;
+        game.stats.makesFourCalls += static_cast<std::uint64_t>(game.ReachColumns());
+      } else {
+        noReach = game.CountReach(p) == 0;
+      }
+      if (noReach)
         for (const auto& d : kPairs)
           if (Holds(game, i + d[0], h + d[1], p) && Holds(game, i + d[2], h + d[3], p)) AddTerm(r, 9);
 
-      game.board.Set(i, h, other);  // in place of p's box
+      // q's box in place of p's; p's comes out first, the latest box first, as
+      // the board takes trial boxes back most cheaply.
+      game.board.Set(i, h, 0);
+      game.board.Set(i, h, other);
       game.TrialWiden(i);
-      const int s = game.CountReach(q);
+      const int s = game.CountReachNear(q, i, real);
       game.board.Set(i, h, 0);
 
       const int w = game.rightCol - game.leftCol;
-      const double avg = game.AverageHeight();
-      const int top = game.MaxHeight();
+      const double avg = Game::StackAverage(stackSum, w);
+      const int top = realTop;
+      assert(avg == game.AverageHeight() && top == game.MaxHeight());
       AddTerm(m, s == 2 ? static_cast<double>(r) + 40 : static_cast<double>(r));
       if (w < h) AddTerm(m, h - w);
       if (h == 0) AddTerm(m, 1);

@@ -1,16 +1,58 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "players/strong_evaluation.h"
 
+#include <algorithm>
+#include <cassert>
+
 #include "players/player_common.h"
 
 namespace potoran {
 
 using detail::AddTerm;
 
+RealPosition::RealPosition(const Game& game, int p)
+    : left_(game.leftCol), right_(game.rightCol), tallest_(game.TallestStacks()) {
+  for (int j = left_; j <= right_; ++j) {
+    stackSum_ += game.StackHeight(j);
+    for (int x = 1; x <= 2; ++x) {
+      const int s = game.ColumnThreatScore(j, x, tallest_.top);
+      columns_[x - 1][j - kStoreMinCol] = static_cast<std::int16_t>(s);
+      totals_[x - 1] += s;
+    }
+  }
+  for (int col = left_ + 1; col <= right_ - 1; ++col)
+    for (int y = 0; y <= 2; ++y) {
+      const int box = game.board.at(col, y);
+      if (box == p) ++lowBalance_;
+      else if (box == 3 - p) --lowBalance_;
+    }
+}
+
+int RealPosition::ThreatScore(Game& game, int x, int col) const {
+  // The widened columns hold no box, so only col can have grown.
+  const int top = std::max(tallest_.top, game.StackHeight(col));
+  assert(top == game.MaxHeight());
+  if (top != tallest_.top) return game.ThreatScore(x);
+  int sum = totals_[x - 1];
+  // Of the real columns, col's stack has changed, and the marks of those
+  // that the candidate's boxes marked, all within reach of col.
+  const int near = std::max(col - Game::kThreatReach, left_), far = std::min(col + Game::kThreatReach, right_);
+  for (int j = near; j <= far; ++j)
+    if (j == col || game.ColumnMarked(j)) sum += game.ColumnThreatScore(j, x, top) - columns_[x - 1][j - kStoreMinCol];
+  // The columns the range has widened into.
+  for (int j = game.leftCol; j < left_; ++j) sum += game.ColumnThreatScore(j, x, top);
+  for (int j = right_ + 1; j <= game.rightCol; ++j) sum += game.ColumnThreatScore(j, x, top);
+  assert(sum == game.ThreatScore(x));
+  return sum;
+}
+
 void EvaluatePosition(Game& game, const Candidate& c, float& score) {
   const int p = c.p, q = 3 - p, i = c.i, h = c.h;
   const int ownMark = p, stackedMark = p + 3;
   auto mark = [&game](int col, int y) { return static_cast<int>(game.threatMap.at(col, y)); };
+
+  // The marks are the real ones: none written yet.
+  game.markedColumns.fill(0);
 
   // A winning cell of p right above the landing cell is spoilt by the move.
   if (mark(i, h + 1) == ownMark) AddTerm(score, -5);
@@ -19,7 +61,7 @@ void EvaluatePosition(Game& game, const Candidate& c, float& score) {
   game.board.Set(i, h, static_cast<Cell>(p));
   const int a = game.UpdateThreats(i, h, p);
   AddTerm(score, 1.4 * a * a);
-  AddTerm(score, 3.0 * game.ThreatScore(p));
+  AddTerm(score, 3.0 * c.real->ThreatScore(game, p, i));
 
   // What q could do on top of it.
   game.board.Set(i, h + 1, static_cast<Cell>(q));
@@ -28,14 +70,16 @@ void EvaluatePosition(Game& game, const Candidate& c, float& score) {
   game.board.Set(i, h + 1, 0);
 
   // What the cell would do for q, had q taken it: the marks of the inner
-  // columns go back to the real ones, the two outer columns keep theirs.
+  // columns go back to the real ones, the two outer columns keep theirs. Only
+  // the columns around i have changed. p's box comes out before q's goes in,
+  // the latest box first, as the board takes trial boxes back most cheaply.
+  game.board.Set(i, h, 0);
   game.board.Set(i, h, static_cast<Cell>(q));
-  for (int col = game.leftCol + 1; col <= game.rightCol - 1; ++col)
-    for (int y = -1; y <= kTopRow; ++y) game.threatMap.at(col, y) = c.threatCopy->at(col, y);
+  c.marks->Restore(game.threatMap, game.leftCol + 1, game.rightCol - 1, -1, kTopRow);
   const int d = game.UpdateThreats(i, h, q);
   AddTerm(score, 1.0 * d * d);
   if (mark(i, -1) == stackedMark) AddTerm(score, 30);
-  AddTerm(score, game.ThreatScore(q));
+  AddTerm(score, c.real->ThreatScore(game, q, i));
   game.board.Set(i, h, 0);
 
   // The close neighbourhood.
@@ -94,21 +138,17 @@ void EvaluatePosition(Game& game, const Candidate& c, float& score) {
   AddTerm(score, 0.4 * h);
 
   // A lone tower.
-  const auto [top, runnerUp] = game.TallestStacks();
+  const auto [top, runnerUp] = c.real->TallestStacks();
+  assert(top == game.TallestStacks().top && runnerUp == game.TallestStacks().runnerUp);
   if (top - runnerUp > 2 && h > top - 2) AddTerm(score, -(top - runnerUp));
 
   // A tall board.
-  const double avg = game.AverageHeight();
+  const double avg = c.real->AverageHeight(game);
+  assert(avg == game.AverageHeight());
   if (avg > 8) AddTerm(score, -2 * (avg - 8));
 
   // q dominating the low rows.
-  int lowBalance = 0;
-  for (int col = c.savedLeft + 1; col <= c.savedRight - 1; ++col)
-    for (int y = 0; y <= 2; ++y) {
-      const int box = game.board.at(col, y);
-      if (box == p) ++lowBalance;
-      else if (box == q) --lowBalance;
-    }
+  const int lowBalance = c.real->LowBalance();
   if (lowBalance < -2) {
     const double t = lowBalance + 1;
     AddTerm(score, t * t * t);

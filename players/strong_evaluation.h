@@ -1,13 +1,83 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The strong player's positional judgement of a quiet candidate.
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
+#include "core/game.h"
 #include "core/grid.h"
 
 namespace potoran {
 
-class Game;
+// The threat marks of the columns that trial boxes in one column can change
+// (UpdateThreats marks cells at most kThreatReach columns beside a box and
+// rows above it), in the rows from the summary row up to the highest that the
+// candidate's box and the opponent's box on top of it can mark, as they stood
+// when kept: the real position's marks around a candidate.
+class CandidateMarks {
+ public:
+  static constexpr int kWidth = 2 * Game::kThreatReach + 1;
+  static constexpr int kLowest = -1;  // the summary row
+
+  // Column col, landing height h.
+  CandidateMarks(const Grid<std::uint8_t>& map, int col, int h)
+      : first_(col - Game::kThreatReach), high_(std::max(kTopRow, h + 1 + Game::kThreatReach)) {
+    map.CopyBandOut(first_, kWidth, kLowest, high_, marks_.data());
+  }
+  // Writes the kept marks of the rows low..high back into those of the
+  // columns first..last that are kept; the map's other cells keep theirs.
+  void Restore(Grid<std::uint8_t>& map, int first, int last, int low, int high) const {
+    const int from = std::max(first, first_), to = std::min(last, first_ + kWidth - 1);
+    low = std::max(low, kLowest);
+    high = std::min(high, high_);
+    if (from > to || low > high) return;
+    if (to - from + 1 == kWidth) {
+      map.CopyBandIn(from, kWidth, low, high, &marks_[(low - kLowest) * kWidth], kWidth);  // whole rows
+      return;
+    }
+    for (int h = low; h <= high; ++h)
+      for (int c = from; c <= to; ++c) map.at(c, h) = marks_[(h - kLowest) * kWidth + c - first_];
+  }
+  // Every kept mark back.
+  void Restore(Grid<std::uint8_t>& map) const { Restore(map, first_, first_ + kWidth - 1, kLowest, high_); }
+
+ private:
+  int first_, high_;
+  std::array<std::uint8_t, kWidth*(kStoreMaxRow - kLowest + 1)> marks_;
+};
+
+// What the evaluation reads of the real position, worked out once for all the
+// candidates of a scored pass. A candidate's trial boxes change the stacks
+// only in its own column and the marks only around it, and its range widens
+// only by empty columns: so the tallest stacks, the sum of the stacks and the
+// low rows are the real ones when the evaluation reads them, and the threat
+// scores need only the columns around the candidate worked out afresh, unless
+// its box makes the tallest stack taller.
+class RealPosition {
+ public:
+  // The game in the real position; p is the side to move.
+  RealPosition(const Game& game, int p);
+  // Game::ThreatScore(x) of the game as it stands, which differs from the
+  // real position only so: trial boxes in column col, marks around it in the
+  // columns of game.markedColumns, and a wider range.
+  int ThreatScore(Game& game, int x, int col) const;
+  // Game::TallestStacks() and Game::AverageHeight() with the real boxes, over
+  // the range in force.
+  HeightRecords TallestStacks() const { return tallest_; }
+  double AverageHeight(const Game& game) const { return Game::StackAverage(stackSum_, game.rightCol - game.leftCol); }
+  // p's boxes less the opponent's at heights 0..2 of the columns strictly
+  // inside the real range.
+  int LowBalance() const { return lowBalance_; }
+
+ private:
+  int left_, right_;
+  HeightRecords tallest_;
+  int stackSum_ = 0;
+  int lowBalance_ = 0;
+  std::array<int, 2> totals_{};
+  std::array<std::array<std::int16_t, kStoreCols>, 2> columns_;  // by column - kStoreMinCol
+};
 
 // What the strong player's scored pass hands to the evaluation of candidate
 // column i, landing height h (the stack height in the real position).
@@ -17,13 +87,15 @@ struct Candidate {
   int h;           // its landing height
   int savedLeft;   // the range at the start of the scored pass
   int savedRight;
-  const Grid<std::uint8_t>* threatCopy;  // the threat map of the real position
+  const CandidateMarks* marks;  // the real position's marks around column i
+  const RealPosition* real;     // taken at the start of the scored pass
 };
 
 // Adds the positional terms of the candidate to score, in their fixed order.
-// Expects p's box in (i, h), unless a forced win of p has already taken it out;
-// the range is the one in force for the candidate. Leaves (i, h) and (i, h + 1)
-// empty and the threat map changed (the strong player restores it).
+// Expects p's box in (i, h), unless a forced win of p has already taken it out,
+// and the real position's threat map; the range is the one in force for the
+// candidate. Leaves (i, h) and (i, h + 1) empty and the threat map changed
+// around column i (the strong player puts the kept marks back).
 void EvaluatePosition(Game& game, const Candidate& c, float& score);
 
 }  // namespace potoran

@@ -43,22 +43,25 @@ int ChooseStrong(Game& game, int p) {
     if (n == 2) return i;
   }
 
-  // Scored pass. The copies give back the board and the threat map after
-  // every candidate: all of both at the end, and after each candidate the
-  // columns it can have touched, which are those of the widest range it
-  // reached and the rules' reach beside them (checked builds compare all).
+  // Scored pass. After every candidate the position is the real one again:
+  // the searches take out their own trial boxes, so the board needs only the
+  // candidate's box taken out, and the threat map changes only where the
+  // evaluation marks it, around the candidate column, whose marks it keeps.
+  // Checked builds compare all of both with copies.
   float bestScore = -200.0f;
   int bestCol = 0;
   int forcedWin = 0;  // the column of a forced win noted on the way
+#ifndef NDEBUG
   const Board boardCopy = game.board;
   const Grid<std::uint8_t> threatCopy = game.threatMap;
+#endif
   const std::int16_t savedLeft = game.leftCol, savedRight = game.rightCol;
+  const RealPosition real(game, p);
 
   for (int i = savedLeft; i <= savedRight; ++i) {
     game.searchDepth = 0;
     const int h = game.StackHeight(i);
     float score = 0.0f;
-    int widestLeft = savedLeft, widestRight = savedRight;  // the range only widens until the restore
     if (WinsOnTop(game, q, i, h)) {
       score = -300.0f;
     } else {
@@ -69,8 +72,6 @@ int ChooseStrong(Game& game, int p) {
         score = static_cast<float>(240 * SearchForcedWin(game, p));
         if (score == 240.0f) {
           game.board.Set(i, h, 0);
-          widestLeft = game.leftCol;
-          widestRight = game.rightCol;
           game.leftCol = savedLeft;
           game.rightCol = savedRight;
           forcedWin = i;
@@ -122,8 +123,9 @@ int ChooseStrong(Game& game, int p) {
         score = bestScore < -20.0f ? bestScore : -20.0f;
       } else {
         if (score == 0.0f || bestScore < 0.0f) {
-          const Candidate candidate{p, i, h, savedLeft, savedRight, &threatCopy};
-          EvaluatePosition(game, candidate, score);
+          const CandidateMarks marks(game.threatMap, i, h);
+          EvaluatePosition(game, Candidate{p, i, h, savedLeft, savedRight, &marks, &real}, score);
+          marks.Restore(game.threatMap);
         }
         const double r = 3.0 * static_cast<double>(game.random().Next());
         AddTerm(score, r * r);
@@ -137,12 +139,11 @@ int ChooseStrong(Game& game, int p) {
       bestScore = score;
     }
 
-    const int first = std::min<int>(widestLeft, game.leftCol) - kRuleReach;
-    const int last = std::max<int>(widestRight, game.rightCol) + kRuleReach;
     game.leftCol = savedLeft;
     game.rightCol = savedRight;
-    game.board.CopyColumns(boardCopy, first, last);
-    game.threatMap.CopyColumns(threatCopy, first, last);
+    // The candidate's box stays in when neither the forced win nor the
+    // evaluation took it out.
+    if (game.board.at(i, h) != 0) game.board.Set(i, h, 0);
     assert(game.board == boardCopy && game.threatMap == threatCopy);
 
     ui.PumpEvents();
@@ -151,8 +152,6 @@ int ChooseStrong(Game& game, int p) {
   }
 
   if (ui.LastFaceId() == kFaceLongThinking) ui.FaceCtrl(kFaceNeutral);
-  game.board = boardCopy;
-  game.threatMap = threatCopy;
   return bestCol;
 }
 

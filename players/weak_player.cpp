@@ -63,7 +63,8 @@ int ChooseWeak(Game& game, int p) {
 
     // Would the opponent, playing here, get two immediate wins?
     game.board.Set(i, h, other);
-    const int v = game.CountReach(q);
+    // The opponent has no immediate win in the real position.
+    const int v = game.CountReachNear(q, i, Bounds{savedLeft, savedRight});
     game.board.Set(i, h, 0);
     float r = m;
     if (v == 2) AddTerm(r, 30);

@@ -7,12 +7,23 @@
 
 namespace potoran {
 
-int SearchForcedWin(Game& game, int p) {
+namespace {
+
+// A search called deeper than the limit gives up on its line at once.
+bool BeyondLimit(int depth) { return depth > kSearchDepthLimit; }
+int GiveUp(Game& game) {
   ++game.stats.forcedWinCalls;
-  if (game.searchDepth > kSearchDepthLimit) {
-    game.hooks().FaceCtrl(kFaceLongThinking);
-    return 0;
-  }
+  game.hooks().FaceCtrl(kFaceLongThinking);
+  return 0;
+}
+
+// The search from one threat of p. earlier, when not null, is the scan of
+// p's replies made where p chose the move in column moved that made this
+// threat: the position then differed from this one by that box and the
+// block to come, so the scan here judges again only the moves around them.
+int Search(Game& game, int p, const ScanMemory* earlier, int moved) {
+  if (BeyondLimit(game.searchDepth)) return GiveUp(game);
+  ++game.stats.forcedWinCalls;
   const int q = 3 - p;
   const Cell attacker = static_cast<Cell>(p);
 
@@ -31,33 +42,59 @@ int SearchForcedWin(Game& game, int p) {
       r = -1;  // the block gives the defender two threats, or a stacked one
     } else if (d == 1) {
       // The block is itself a threat (in winCol): the roles change.
-      r = -SearchForcedWin(game, q);
+      r = -Search(game, q, nullptr, 0);
     } else {
-      const int e = ScanReplies(game, p);
+      // A box of p changes the moves within six columns of it, the block
+      // those within three.
+      ScanMemory memory;
+      const int e = earlier != nullptr
+                        ? ScanReplies(game, p, &memory, earlier, std::min(moved - 6, c - 3), std::max(moved + 6, c + 3))
+                        : ScanReplies(game, p, &memory, nullptr, 0, -1);
       if (e == 2) {
         r = 1;
       } else if (e == 1) {
+        // The scan knows what the box's CountWinsNear finds: winCol is its
+        // threat already.
         const int t = game.replyCol;
-        const int ht = game.StackHeight(t);
-        game.board.Set(t, ht, attacker);
-        ++game.searchDepth;
-        CountWinsNear(game, p, t);  // winCol: the new threat
-        game.TrialWiden(t);
-        const int x = SearchForcedWin(game, p);
-        r = x == -1 ? 0 : x;  // the attacker need not enter a losing line
-        game.board.Set(t, ht, 0);
-        --game.searchDepth;
-      } else if (e == 3) {
-        const std::array<std::int16_t, kDoubleListSize> list = game.doubleList;
-        const int s = game.searchDepth;
-        for (int n = 0; n < kDoubleListSize && list[n] != kListEnd; ++n) {
-          const int t = list[n];
-          game.searchDepth = static_cast<std::int16_t>(s);
+        if (BeyondLimit(game.searchDepth + 1)) {
+          // The search from the threat would give up at once, so the box
+          // need not go in.
+          CountWinsNearAsScanned(game, t, game.winCol);
+          game.TrialWiden(t);
+          r = GiveUp(game);
+        } else {
           const int ht = game.StackHeight(t);
           game.board.Set(t, ht, attacker);
           ++game.searchDepth;
-          CountWinsNear(game, p, t);
-          const int x = SearchForcedWin(game, p);
+          CountWinsNearAsScanned(game, t, game.winCol);
+          game.TrialWiden(t);
+          const int x = Search(game, p, &memory, t);
+          r = x == -1 ? 0 : x;  // the attacker need not enter a losing line
+          game.board.Set(t, ht, 0);
+          --game.searchDepth;
+        }
+      } else if (e == 3) {
+        const std::array<std::int16_t, kDoubleListSize> list = game.doubleList;
+        const std::array<std::int16_t, kDoubleListSize> threats = game.doubleThreats;
+        const int s = game.searchDepth;
+        const int scannedLeft = game.leftCol, scannedRight = game.rightCol;
+        for (int n = 0; n < kDoubleListSize && list[n] != kListEnd; ++n) {
+          const int t = list[n];
+          game.searchDepth = static_cast<std::int16_t>(s);
+          // Each move's CountWinsNear is what the scan found, while the
+          // searches of the moves before have not widened the range.
+          const bool asScanned = game.leftCol == scannedLeft && game.rightCol == scannedRight;
+          if (asScanned && BeyondLimit(s + 1)) {
+            CountWinsNearAsScanned(game, t, threats[static_cast<std::size_t>(n)]);
+            GiveUp(game);  // the search from the threat, at once
+            continue;
+          }
+          const int ht = game.StackHeight(t);
+          game.board.Set(t, ht, attacker);
+          ++game.searchDepth;
+          if (asScanned) CountWinsNearAsScanned(game, t, threats[static_cast<std::size_t>(n)]);
+          else CountWinsNear(game, p, t);
+          const int x = Search(game, p, &memory, t);
           game.board.Set(t, ht, 0);
           --game.searchDepth;
           if (x == 1) {
@@ -74,5 +111,9 @@ int SearchForcedWin(Game& game, int p) {
   --game.searchDepth;
   return r;
 }
+
+}  // namespace
+
+int SearchForcedWin(Game& game, int p) { return Search(game, p, nullptr, 0); }
 
 }  // namespace potoran

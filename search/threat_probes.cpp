@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
+#include <tuple>
 
 namespace potoran {
 
@@ -64,7 +66,42 @@ inline bool WinsBesideBox(const Board& board, int p, int i, int h, int c, int y,
 
 }  // namespace
 
-int ScanReplies(Game& game, int p) {
+void CountWinsNearAsScanned(Game& game, int col, int threat) {
+  const int first = std::max<int>(col - 3, game.leftCol), last = std::min<int>(col + 3, game.rightCol);
+  game.stats.makesFourCalls += static_cast<std::uint64_t>(last - first + 1 + 1);
+  game.winCol = static_cast<std::int16_t>(threat);
+}
+
+int ScanReplies(Game& game, int p) { return ScanReplies(game, p, nullptr, nullptr, 0, -1); }
+
+namespace {
+int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int changedFirst, int changedLast);
+}  // namespace
+
+int ScanReplies(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int changedFirst, int changedLast) {
+#ifdef NDEBUG
+  return Scan(game, p, keep, earlier, changedFirst, changedLast);
+#else
+  // Checked builds scan the whole range too and compare every answer.
+  const std::int16_t winCol = game.winCol, replyCol = game.replyCol;
+  const std::uint64_t tests = game.stats.makesFourCalls;
+  const int whole = Scan(game, p, nullptr, nullptr, 0, -1);
+  const auto answers = [&game] { return std::tuple(game.winCol, game.replyCol, game.doubleList, game.doubleThreats); };
+  const auto wholeAnswers = answers();
+  const std::uint64_t wholeTests = game.stats.makesFourCalls - tests;
+  game.winCol = winCol;
+  game.replyCol = replyCol;
+  game.stats.makesFourCalls = tests;
+  const int r = Scan(game, p, keep, earlier, changedFirst, changedLast);
+  assert(r == whole && answers() == wholeAnswers && game.stats.makesFourCalls - tests == wholeTests);
+  return r;
+#endif
+}
+
+namespace {
+
+int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int changedFirst, int changedLast) {
+  assert(earlier == nullptr || (game.leftCol <= earlier->left && game.rightCol >= earlier->right));
   const int other = 3 - p;
   const Board& board = game.board;
   game.doubleList.fill(kListEnd);
@@ -83,42 +120,71 @@ int ScanReplies(Game& game, int p) {
     wins[j] = board.WinningCells(p, c);
     threatsBefore[j + 1] = threatsBefore[j] + static_cast<int>(wins[j] >> (height[j] + kGroundBit) & 1);
   }
+  // The moves an earlier scan judged alike: those it judged in the same
+  // window (the range has only widened since), outside the changed columns.
+  int sameFirst = 0, sameLast = -1;
+  if (earlier != nullptr) {
+    sameFirst = left == earlier->left ? earlier->left : earlier->left + 3;
+    sameLast = right == earlier->right ? earlier->right : earlier->right - 3;
+  }
+  if (keep != nullptr) {
+    keep->left = static_cast<std::int16_t>(left);
+    keep->right = static_cast<std::int16_t>(right);
+  }
   // The four-in-a-row tests the scan stands for, one a cell it asks about.
   std::uint64_t tests = 0;
   int threatCol = game.winCol;
   for (int i = left; i <= right; ++i) {
-    const int h = height[i - left];
-    ++tests;
-    // The opponent would complete four on top of p's box.
-    if (board.WinningCells(other, i) >> (h + 1 + kGroundBit) & 1) continue;
-
-    // The move's CountWinsNear, as if p's box stood in (i, h): the column's
-    // landing cell is then the one above it.
-    int d = 0;
-    const int first = std::max(i - 3, left), last = std::min(i + 3, right);
-    // Mostly nothing can win in the window: no threat of p stands in it
-    // already, the cell above the box does not win, and the box makes no
-    // three of a four that another cell could complete. Each column's
-    // landing cell is then one test that fails.
     const int j = i - left;
-    const int threatsAround = threatsBefore[last - left + 1] - threatsBefore[first - left] -
-                              static_cast<int>(wins[j] >> (h + kGroundBit) & 1);
-    const bool onTwo = (board.Boxes(p, i) >> (h - 2 + kGroundBit) & 3) == 3;
-    if (threatsAround == 0 && !onTwo && (wins[j] >> (h + 1 + kGroundBit) & 1) == 0 &&
-        (board.ThreeOfFourCells(p, i) >> (h + kGroundBit) & 1) == 0) {
-      tests += static_cast<std::uint64_t>(last - first + 1);
-      continue;
+    std::uint8_t moveTests = 0;  // the tests the scan makes for the move
+    int found = 0;               // its threat + 4 when it makes exactly one, else 0
+    int d = 0;
+    if (i >= sameFirst && i <= sameLast && (i < changedFirst || i > changedLast)) {
+      const std::size_t e = static_cast<std::size_t>(i - earlier->left);
+      moveTests = earlier->tests[e];
+      found = earlier->threats[e];
+      if (found != 0) {
+        d = 1;
+        threatCol = i + found - 4;
+      }
+    } else {
+      const int h = height[j];
+      ++moveTests;
+      // The opponent would complete four on top of p's box.
+      if ((board.WinningCells(other, i) >> (h + 1 + kGroundBit) & 1) == 0) {
+        // The move's CountWinsNear, as if p's box stood in (i, h): the
+        // column's landing cell is then the one above it.
+        const int first = std::max(i - 3, left), last = std::min(i + 3, right);
+        // Mostly nothing can win in the window: no threat of p stands in it
+        // already, the cell above the box does not win, and the box makes no
+        // three of a four that another cell could complete. Each column's
+        // landing cell is then one test that fails.
+        const int threatsAround = threatsBefore[last - left + 1] - threatsBefore[first - left] -
+                                  static_cast<int>(wins[j] >> (h + kGroundBit) & 1);
+        const bool onTwo = (board.Boxes(p, i) >> (h - 2 + kGroundBit) & 3) == 3;
+        if (threatsAround == 0 && !onTwo && (wins[j] >> (h + 1 + kGroundBit) & 1) == 0 &&
+            (board.ThreeOfFourCells(p, i) >> (h + kGroundBit) & 1) == 0) {
+          moveTests = static_cast<std::uint8_t>(moveTests + last - first + 1);
+        } else {
+          for (int c = first; c <= last; ++c) {
+            const int y = c == i ? h + 1 : height[c - left];
+            const ColumnBits before = wins[c - left];
+            ++moveTests;
+            if (!WinsBesideBox(board, p, i, h, c, y, before)) continue;
+            ++d;
+            threatCol = c;
+            ++moveTests;
+            if (WinsBesideBox(board, p, i, h, c, y + 1, before)) ++d;
+            if (d > 1) break;
+          }
+          if (d == 1) found = threatCol - i + 4;
+        }
+      }
     }
-    for (int c = first; c <= last; ++c) {
-      const int y = c == i ? h + 1 : height[c - left];
-      const ColumnBits before = wins[c - left];
-      ++tests;
-      if (!WinsBesideBox(board, p, i, h, c, y, before)) continue;
-      ++d;
-      threatCol = c;
-      ++tests;
-      if (WinsBesideBox(board, p, i, h, c, y + 1, before)) ++d;
-      if (d > 1) break;
+    tests += moveTests;
+    if (keep != nullptr) {
+      keep->tests[static_cast<std::size_t>(j)] = moveTests;
+      keep->threats[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(found);
     }
     if (d > 1) {
       result = 2;
@@ -131,12 +197,17 @@ int ScanReplies(Game& game, int p) {
       } else {
         result = 3;
       }
-      if (n < kDoubleListColumns) game.doubleList[n++] = static_cast<std::int16_t>(i);
+      if (n < kDoubleListColumns) {
+        game.doubleThreats[n] = static_cast<std::int16_t>(threatCol);
+        game.doubleList[n++] = static_cast<std::int16_t>(i);
+      }
     }
   }
   game.winCol = static_cast<std::int16_t>(threatCol);
   game.stats.makesFourCalls += tests;
   return result;
 }
+
+}  // namespace
 
 }  // namespace potoran

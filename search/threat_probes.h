@@ -4,7 +4,7 @@
 // around one column, and which of a player's moves create one. They only read
 // the board (ScanReplies judges its trial boxes without writing them), never
 // change the range and never let events run. What they leave are the
-// registers winCol, replyCol and doubleList.
+// registers winCol, replyCol, doubleList and doubleThreats.
 #include "core/game.h"
 
 namespace potoran {
@@ -14,10 +14,36 @@ namespace potoran {
 // threat found, stopping as soon as the count passes 1.
 int CountWinsNear(Game& game, int p, int col);
 
+// What a scan of replies found of each of p's moves, for a later scan of a
+// position that differs from it in a few columns: by column - left, the
+// four-in-a-row tests the scan made for the move, and the move's threat + 4
+// when it makes exactly one (0 otherwise).
+struct ScanMemory {
+  std::int16_t left = 0, right = -1;
+  std::array<std::uint8_t, kStoreCols> tests;
+  std::array<std::uint8_t, kStoreCols> threats;
+};
+
+// ScanReplies, leaving what it found of each move in keep when that is not
+// null. earlier, when not null, is such a scan for p of a position that
+// differs from this one only in the columns changedFirst..changedLast (a box
+// of p changes the moves within six columns of it, one of the opponent those
+// within three) and in a range that has only widened since, and that found
+// no move making two threats: its moves outside those columns and judged in
+// the same window are taken as they are. The answer is the same either way.
+int ScanReplies(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int changedFirst, int changedLast);
+
+// What CountWinsNear(game, p, col) does after p's box in col when ScanReplies
+// found that the move makes the one threat in column threat and the range
+// has not changed since: the same tests counted and winCol, without asking
+// the board again. The box need not stand yet.
+void CountWinsNearAsScanned(Game& game, int col, int threat);
+
 // p's threat-making moves, leaving aside every move on top of which the
 // opponent would complete four: 0 none, 1 exactly one single-threat move
-// (replyCol), 2 a move giving CountWinsNear 2, 3 several single-threat moves
-// (all in doubleList, ascending, ended by kListEnd).
+// (replyCol, with winCol its threat), 2 a move giving CountWinsNear 2, 3
+// several single-threat moves (all in doubleList, ascending, ended by
+// kListEnd, and the threat of each in doubleThreats).
 int ScanReplies(Game& game, int p);
 
 // Whether q would complete four in the cell right above the landing cell h of

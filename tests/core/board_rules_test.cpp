@@ -140,6 +140,48 @@ TEST(CountReach, CountsWinningLandingCellsAndTheCellAbove) {
   }
 }
 
+// After one trial box (and its widening) on a board where the side has no
+// immediate win, looking only near the box and in the columns the scan gained
+// gives CountReach's count, winCol and tests: on random boards, in both modes,
+// for every column and either side's box.
+TEST(CountReach, NearABoxAgreesWithTheWholeScan) {
+  std::mt19937 random(7);
+  int compared = 0, found = 0;
+  for (int n = 0; n < 300; ++n) {
+    Game g;
+    g.splitable = n % 2 == 0;
+    g.leftCol = -6;
+    g.rightCol = 6;
+    for (int c = -5; c <= 5; ++c)
+      for (int h = 0, top = static_cast<int>(random() % 5); h < top; ++h)
+        g.board.Set(c, h, static_cast<Cell>(1 + random() % 2));
+    for (int x = 1; x <= 2; ++x) {
+      if (g.CountReach(x) != 0) continue;
+      for (int i = g.leftCol; i <= g.rightCol; ++i) {
+        const Bounds before{g.leftCol, g.rightCol};
+        const int h = g.StackHeight(i);
+        g.board.Set(i, h, static_cast<Cell>(x));
+        g.TrialWiden(i);
+        g.winCol = -99;
+        const std::uint64_t tests = g.stats.makesFourCalls;
+        const int whole = g.CountReach(x);
+        const int wholeCol = g.winCol;
+        const std::uint64_t wholeTests = g.stats.makesFourCalls - tests;
+        g.winCol = -99;
+        EXPECT_EQ(g.CountReachNear(x, i, before), whole) << "board " << n << ", column " << i;
+        EXPECT_EQ(g.winCol, wholeCol) << "board " << n << ", column " << i;
+        EXPECT_EQ(g.stats.makesFourCalls - tests - wholeTests, wholeTests) << "board " << n << ", column " << i;
+        ++compared;
+        found += whole != 0;
+        g.board.Set(i, h, 0);
+        g.leftCol = static_cast<std::int16_t>(before.left);
+        g.rightCol = static_cast<std::int16_t>(before.right);
+      }
+    }
+  }
+  EXPECT_GT(found, compared / 20);
+}
+
 // Widening: WidenBounds for real moves, TrialWiden for searches.
 void SetRange(Game& g, bool gap, int left, int right) {
   g.splitable = gap;

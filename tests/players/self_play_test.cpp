@@ -24,11 +24,25 @@ void ExpectUnchanged(const Game& g, const Snapshot& before, const char* what) {
   EXPECT_TRUE(Snapshot(g) == before) << what << " at move " << g.moveNo;
 }
 
+// The players let events run between their candidates: each time the
+// position must be the real one, as any command run then expects.
+struct PauseCheck : Hooks {
+  void PumpEvents() override {
+    ++pauses;
+    if (game != nullptr && before != nullptr) ExpectUnchanged(*game, *before, "pause");
+  }
+  const Game* game = nullptr;
+  const Snapshot* before = nullptr;
+  int pauses = 0;
+};
+
 TEST(SelfPlay, ChoicesAndChecksLeaveThePositionAsItWas) {
   int positions = 0;
+  PauseCheck pauses;
   for (bool gap : {true, false}) {
     TwisterRandom random(gap ? 11u : 29u);
-    Game g(nullptr, &random);
+    Game g(&pauses, &random);
+    pauses.game = &g;
     g.StartUp();
     g.splitable = gap;
     for (int n = 0; n < 12; ++n) {
@@ -39,6 +53,7 @@ TEST(SelfPlay, ChoicesAndChecksLeaveThePositionAsItWas) {
         ++positions;
         const int p = g.SideToMove();
         const Snapshot before(g);
+        pauses.before = &before;
         for (int kind = kWeak; kind <= kStrong; ++kind) {
           const int col = ChooseForSeat(g, kind, p);
           EXPECT_TRUE(g.busy);
@@ -54,6 +69,7 @@ TEST(SelfPlay, ChoicesAndChecksLeaveThePositionAsItWas) {
         ImmediateWinCheck(g);
         EXPECT_FALSE(g.busy);
         ExpectUnchanged(g, before, "check");
+        pauses.before = nullptr;
         if (::testing::Test::HasFailure()) return;
 
         const int kind = p == 1 ? g.sente : g.gote;
@@ -65,6 +81,7 @@ TEST(SelfPlay, ChoicesAndChecksLeaveThePositionAsItWas) {
     }
   }
   EXPECT_GT(positions, 300);
+  EXPECT_GT(pauses.pauses, positions);
 }
 
 }  // namespace

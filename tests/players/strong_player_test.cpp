@@ -95,12 +95,19 @@ TEST(StrongPlayer, StopsWhenBusyIsCleared) {
 struct EvalTable {
   EvalTable() : game(&hooks) {}
   float Evaluate(int left, int right, int savedLeft, int savedRight, const std::vector<std::string>& rows, int i) {
+    // The real position on the saved range, the candidate on the range in
+    // force, which adds empty columns only.
     testing::SetPosition(game, left, right, rows);
-    const Grid<std::uint8_t> copy = game.threatMap;
+    game.leftCol = static_cast<std::int16_t>(savedLeft);
+    game.rightCol = static_cast<std::int16_t>(savedRight);
     const int h = game.StackHeight(i);
+    const CandidateMarks marks(game.threatMap, i, h);
+    const RealPosition real(game, 1);
+    game.leftCol = static_cast<std::int16_t>(left);
+    game.rightCol = static_cast<std::int16_t>(right);
     game.board.Set(i, h, 1);
     float score = 0.0f;
-    EvaluatePosition(game, Candidate{1, i, h, savedLeft, savedRight, &copy}, score);
+    EvaluatePosition(game, Candidate{1, i, h, savedLeft, savedRight, &marks, &real}, score);
     EXPECT_EQ(game.board.at(i, h), 0);
     EXPECT_EQ(game.board.at(i, h + 1), 0);
     return score;
@@ -108,6 +115,36 @@ struct EvalTable {
   Hooks hooks;
   Game game;
 };
+
+// A candidate's threat scores, worked out from the real position's columns
+// and only those around the candidate afresh, are those of the whole range:
+// for either player's box in every column, the tallest stack (whose box makes
+// the top higher) included, on a range widened past the real one.
+TEST(RealPosition, ThreatScoresAgreeWithTheWholeRange) {
+  Game game;
+  testing::SetPosition(game, -5, 5, {"......2....", ".....21.1..", "....1122.2.", "...2121121."});
+  game.RebuildThreats();
+  ASSERT_NE(game.ThreatScore(1), 0);
+  ASSERT_NE(game.ThreatScore(2), 0);
+  const RealPosition real(game, 1);
+  for (int i = -5; i <= 5; ++i)
+    for (int p = 1; p <= 2; ++p) {
+      SCOPED_TRACE(::testing::Message() << "column " << i << ", player " << p);
+      const Grid<std::uint8_t> marks = game.threatMap;
+      const int h = game.StackHeight(i);
+      game.board.Set(i, h, static_cast<Cell>(p));
+      game.markedColumns.fill(0);
+      game.UpdateThreats(i, h, p);
+      game.leftCol = -7;
+      game.rightCol = 6;
+      EXPECT_EQ(real.ThreatScore(game, 1, i), game.ThreatScore(1));
+      EXPECT_EQ(real.ThreatScore(game, 2, i), game.ThreatScore(2));
+      game.board.Set(i, h, 0);
+      game.threatMap = marks;
+      game.leftCol = -5;
+      game.rightCol = 5;
+    }
+}
 
 // On an empty board a ground cell scores the six lines that stay above the
 // ground (0.5 each) and the ground bonus; the lines reaching below add nothing.
