@@ -141,15 +141,28 @@ class Board {
   // col's stack: its code up to and including its landing cell, the heights
   // above kTopRow left out.
   ColumnCode Stack(int col) const { return stacks_[Index(col)]; }
+  // The same for the columns from col on: result[k] is Stack(col + k).
+  const ColumnCode* StacksFrom(int col) const { return &stacks_[Index(col)]; }
+  // The heights a column's stack covers, from the ground up to and including
+  // its landing cell (no higher than kTopRow), as the bits of its code:
+  // result[k] for the column col + k. Two columns hold the same stack when
+  // their codes agree under it.
+  const ColumnCode* StackMasksFrom(int col) const { return &stackMasks_[Index(col)]; }
   // The hash of the stacks of left..right as seen from left (see
   // kStackWeights), provided that every box stands in those columns
   // (StacksWithin).
   std::uint64_t StacksHash(int left) const { return stacksHash_ * kStackShifts[Index(left)]; }
   // Whether no column outside left..right holds a box.
   bool StacksWithin(int left, int right) const {
-    std::uint64_t outside = 0;
-    for (std::size_t w = 0; w < occupied_.size(); ++w) outside |= occupied_[w] & ~SpanWord(w, left, right);
-    return outside == 0;
+    // The outermost columns holding a box.
+    std::size_t w = 0;
+    while (w < kSetWords && occupied_[w] == 0) ++w;
+    if (w == kSetWords) return true;  // no box at all
+    const int first = static_cast<int>(64 * w) + std::countr_zero(occupied_[w]);
+    w = kSetWords - 1;
+    while (occupied_[w] == 0) --w;
+    const int last = static_cast<int>(64 * w) + 63 - std::countl_zero(occupied_[w]);
+    return first >= Index(left) && last <= Index(right);
   }
   // The signatures of the stacks of left, left + 1, ... as bits 0, 1, ...
   std::uint64_t StackSignatures(int left) const {
@@ -159,8 +172,8 @@ class Board {
   }
   // Whether some column's landing cell lies above kTopRow.
   bool AnyTallStack() const { return tallColumns_ != 0; }
-  // Whether what is kept of col (height, code, box bits, stack, its
-  // signature and its place in the sets), the winning and three-of-four
+  // Whether what is kept of col (height, code, box bits, stack, the heights
+  // it covers, its signature and its place in the sets), the winning and three-of-four
   // cells of the columns beside it and the stacks' hash are what the cells
   // give when worked out afresh. A checked build asks after every write and
   // stops the program at the first difference.
@@ -176,6 +189,7 @@ class Board {
     threes_.Clear();
     undo_.Clear();
     stacks_.fill(0);
+    stackMasks_.fill(ColumnCodeMask(0));
     stacksHash_ = 0;
     occupied_.fill(0);
     tallColumns_ = 0;
@@ -209,19 +223,17 @@ class Board {
 
  private:
   static constexpr int Index(int col) { return col - kStoreMinCol; }
-  // The columns left..right among those of word w of a ColumnSet.
-  static constexpr std::uint64_t SpanWord(std::size_t w, int left, int right) {
-    const int lo = std::clamp(Index(left) - static_cast<int>(64 * w), 0, 64);
-    const int hi = std::clamp(Index(right) + 1 - static_cast<int>(64 * w), 0, 64);
-    return LowBits(hi) & ~LowBits(lo);
-  }
+  // The words of a ColumnSet that hold the storage's columns.
+  static constexpr std::size_t kSetWords = (kStoreCols + 63) / 64;
   // Column i's stack, its term of the hash and its place in the sets, from
   // its code and height.
   void KeepStack(int i) {
     const int h = heights_[i];
-    const ColumnCode stack = codes_[i] & ColumnCodeMask(std::min(h, kTopRow));
+    const ColumnCode mask = ColumnCodeMask(std::min(h, kTopRow));
+    const ColumnCode stack = codes_[i] & mask;
     stacksHash_ += (stack - stacks_[i]) * kStackWeights[i];
     stacks_[i] = stack;
+    stackMasks_[i] = mask;
     const unsigned w = static_cast<unsigned>(i) / 64, at = static_cast<unsigned>(i) % 64;
     const std::uint64_t others = ~(std::uint64_t{1} << at);
     occupied_[w] = (occupied_[w] & others) | std::uint64_t{h > 0} << at;
@@ -363,6 +375,7 @@ class Board {
     if (v != 0) BoxesChanged(v, col);
   }
   std::array<ColumnCode, kStoreCols> stacks_;
+  std::array<ColumnCode, kStoreCols> stackMasks_;  // the heights of each stack, StackMasksFrom
   std::uint64_t stacksHash_;
   ColumnSet occupied_;  // columns holding a box at height 0
   int tallColumns_;     // columns whose landing cell lies above kTopRow
@@ -381,7 +394,8 @@ inline bool Board::InStep(int col) const {
   const ColumnCode stack = code & ColumnCodeMask(std::min(h, kTopRow));
   const std::uint64_t bit = std::uint64_t{1} << (i % 64);
   if (heights_[i] != h || codes_[i] != code || bits_[0][i] != bits[0] || bits_[1][i] != bits[1] ||
-      stacks_[i] != stack || ((occupied_[i / 64] & bit) != 0) != (h > 0) ||
+      stacks_[i] != stack || stackMasks_[i] != ColumnCodeMask(std::min(h, kTopRow)) ||
+      ((occupied_[i / 64] & bit) != 0) != (h > 0) ||
       (signatures_[i / 64] >> (i % 64) & 1) != StackSignature(stack))
     return false;
   // The lines of the columns a box in col reaches.

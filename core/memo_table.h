@@ -19,9 +19,16 @@
 // (Board::StackSignatures). A slot as wide as the looked-up range can match
 // only with the same hash; a slot of another width is compared whatever its
 // hash, since its further columns, or what older entries left beyond it,
-// count too. Either can match only where the signatures of the columns both
-// hold as whole stacks agree.
+// count too. Either can match only where the signatures of all the range's
+// columns agree: a stored column matches a board column exactly when its
+// cells up to its first empty one are the board column's stack, so each
+// offset of a slot has a stack and a signature, beyond the slot's width too.
+// For the same reason a range at least kMemoPrefixColumns wide can match
+// only a slot whose stacks at the first kMemoPrefixColumns offsets hash as
+// the range's do, whatever the slot's width: the index keeps the slots by a
+// part of that hash as well.
 #include <array>
+#include <bit>
 #include <cstdint>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -38,6 +45,8 @@ inline constexpr int kMemoHeights = 31;     // heights 0..30
 inline constexpr int kMemoOffsets = 61;     // column offsets 0..60 from leftCol
 inline constexpr int kMemoSlotWords = 60;   // a slot's words
 inline constexpr int kMemoHashParts = 16;   // the hash's top four bits
+inline constexpr int kMemoPrefixColumns = 8;  // the offsets the prefix hash covers
+inline constexpr int kMemoPrefixParts = 8;  // the prefix hash's top three bits
 inline constexpr int kMemoKeys = 256;       // keys are 8 bits
 
 using MemoColumn = ColumnCode;
@@ -63,20 +72,31 @@ struct MemoTable {
   // The number of columns slot s stored; the bytes past the last slot stay
   // 0, so that a bucket's widths can be read sixteen at a time.
   std::array<std::uint8_t, kMemoSlots + 15> memoWidths{};
-  // Bit j: the StackSignature of the stack slot s stored at offset j, for the
-  // offsets below its width.
+  // Bit j: the StackSignature of the stack that slot s holds at offset j,
+  // its cells up to its first empty one: those of the latest entry that
+  // stored offset j (0, an empty column's, where none did).
   std::array<std::uint64_t, kMemoSlots> memoSignatures{};
-  // The HashPart of the stacks slot s stored.
-  std::array<std::uint8_t, kMemoSlots> memoHashParts{};
+  // The HashPart of the stacks slot s stored, and above it (times
+  // kMemoHashParts) the PrefixPart of the stacks it holds at offsets
+  // 0..kMemoPrefixColumns - 1.
+  std::array<std::uint8_t, kMemoSlots> memoParts{};
   std::array<std::int16_t, 12> memoCursor{};  // next slot per bucket (10, 11 unused)
 
   // The index, derived from what MemoStore wrote. A slot is in it while its
   // key is not 0 and belongs to the slot's bucket.
   std::array<MemoSlotSet, kMemoKeys> slotsByKey{};  // by key, in the key's bucket
   std::array<std::array<MemoSlotSet, kMemoHashParts>, kMemoBuckets> slotsByHash{};  // [b][HashPart]
+  std::array<std::array<MemoSlotSet, kMemoPrefixParts>, kMemoBuckets> slotsByPrefix{};  // [b][PrefixPart]
 
   // The part of the index a stacks' hash falls in.
   static int HashPart(std::uint64_t hash) { return static_cast<int>(hash >> 60); }
+  // The same for the hash of the stacks at the first kMemoPrefixColumns
+  // offsets (kStackWeights as for the whole range).
+  static int PrefixPart(std::uint64_t prefixHash) { return static_cast<int>(prefixHash >> 61); }
+  static_assert(kMemoPrefixParts == 8 && kMemoHashParts == 16 && kMemoHashParts * kMemoPrefixParts <= 256,
+                "both parts fit a byte");
+  int HashPartOf(int s) const { return memoParts[s] % kMemoHashParts; }
+  int PrefixPartOf(int s) const { return memoParts[s] / kMemoHashParts; }
 
   // The slots of bucket b that stored width columns, sixteen widths at a time
   // where the processor compares bytes side by side.
@@ -127,6 +147,56 @@ struct MemoTable {
     }
   }
 
+  // Whether slot s holds the columns of offsets 0..n - 1 (n at most
+  // kMemoSlotWords): for each offset j, stacks[j] at the heights masks[j]
+  // covers. Two offsets at a time where the processor has 128-bit words.
+  bool HoldsStacks(int s, int n, const MemoColumn* stacks, const MemoColumn* masks) const {
+    const std::uint64_t* w = memoWords[s].data();
+    std::uint64_t differ = 0;
+    int j = 0;
+#if defined(__SSE2__)
+    __m128i two = _mm_setzero_si128();
+    for (; j + 2 <= n; j += 2) {
+      const __m128i column = _mm_xor_si128(Load(w + j), Load(stacks + j));
+      two = _mm_or_si128(two, _mm_and_si128(column, Load(masks + j)));
+    }
+    differ = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_or_si128(two, _mm_unpackhi_epi64(two, two))));
+#endif
+    for (; j < n; ++j) differ |= (w[j] ^ stacks[j]) & masks[j];
+    return differ == 0;
+  }
+  // Writes the columns of offsets 0..n - 1 (n at most kMemoSlotWords) of
+  // slot s: for each offset j, stacks[j] (which masks[j] covers) at the
+  // heights masks[j] covers; the other heights keep what they held.
+  void WriteStacks(int s, int n, const MemoColumn* stacks, const MemoColumn* masks) {
+    std::uint64_t* w = memoWords[s].data();
+    int j = 0;
+#if defined(__SSE2__)
+    for (; j + 2 <= n; j += 2) {
+      const __m128i kept = _mm_andnot_si128(Load(masks + j), Load(w + j));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(w + j), _mm_or_si128(kept, Load(stacks + j)));
+    }
+#endif
+    for (; j < n; ++j) w[j] = (w[j] & ~masks[j]) | stacks[j];
+  }
+
+  // The stack slot s holds at offset j: its column's cells up to and
+  // including the first empty one. Every column a store wrote has one (its
+  // landing cell), and one never written holds an empty column's.
+  MemoColumn StoredStack(int s, int j) const {
+    const MemoColumn column = Column(s, j);
+    constexpr MemoColumn kLowBitOfEachCell = 0x1555555555555555ull;  // heights 0..30
+    const MemoColumn empty = ~(column | column >> 1) & kLowBitOfEachCell;
+    if (empty == 0) return column;  // no empty cell: matches no board column, stored by no entry
+    return column & ColumnCodeMask(std::countr_zero(empty) / kColumnCodeBits);
+  }
+  // The hash of the stacks slot s holds at offsets 0..kMemoPrefixColumns - 1.
+  std::uint64_t StoredPrefixHash(int s) const {
+    std::uint64_t hash = 0;
+    for (int j = 0; j < kMemoPrefixColumns; ++j) hash += StoredStack(s, j) * kStackWeights[j];
+    return hash;
+  }
+
   // The cell stored at height y of column offset j in slot s (0 where no
   // entry ever wrote it): what a lookup compares the board with.
   std::uint8_t StoredCell(int s, int j, int y) const {
@@ -141,6 +211,9 @@ struct MemoTable {
   bool operator==(const MemoTable&) const = default;
 
  private:
+#if defined(__SSE2__)
+  static __m128i Load(const std::uint64_t* two) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(two)); }
+#endif
   static constexpr std::uint64_t kColumnBitsMask = (std::uint64_t{1} << 62) - 1;
 };
 

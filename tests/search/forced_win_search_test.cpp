@@ -127,6 +127,18 @@ class MemoTest : public ::testing::Test {
     g.searchDepth = 3;
     SetPosition(g, -2, 2, {"..1..", ".212."});
   }
+  // Stores 99 other positions of the same key, the position of SetUp with
+  // other boxes in column 2: the ring comes round to where it was.
+  void StoreTheRestOfTheRing() {
+    for (int n = 0; n < 99; ++n) {
+      SetPosition(g, -2, 2, {"..1..", ".212."});
+      g.board.Set(2, 0, static_cast<Cell>(1 + n % 2));
+      g.board.Set(2, 1, static_cast<Cell>(1 + n / 2 % 2));
+      g.board.Set(2, 2, static_cast<Cell>(1 + n / 4 % 2));
+      for (int k = 0; k < n / 8; ++k) g.board.Set(2, 3 + k, 1);
+      MemoStore(g, 0);
+    }
+  }
   Game g;
 };
 
@@ -173,14 +185,7 @@ TEST_F(MemoTest, EachBucketIsARingOfAHundred) {
   const int b = (12 + 3) % 10;
   MemoStore(g, 1);
   // 99 other positions of the same key fill the bucket without touching it...
-  for (int n = 0; n < 99; ++n) {
-    SetPosition(g, -2, 2, {"..1..", ".212."});
-    g.board.Set(2, 0, static_cast<Cell>(1 + n % 2));
-    g.board.Set(2, 1, static_cast<Cell>(1 + n / 2 % 2));
-    g.board.Set(2, 2, static_cast<Cell>(1 + n / 4 % 2));
-    for (int k = 0; k < n / 8; ++k) g.board.Set(2, 3 + k, 1);
-    MemoStore(g, 0);
-  }
+  StoreTheRestOfTheRing();
   EXPECT_EQ(g.memo->memoCursor[b], 100 * b);
   SetPosition(g, -2, 2, {"..1..", ".212."});
   EXPECT_EQ(MemoLookup(g), 1);
@@ -222,6 +227,35 @@ TEST_F(MemoTest, FitsOnlyWhatItsSlotsCanHold) {
 // The memo as the game's rule states it, one cell a byte: a lookup walks the
 // key's bucket from its first slot and compares every column of the range
 // from the ground up to its landing cell.
+// A narrower entry stored over a wider one keeps the older entry's further
+// columns, and a wider range whose columns beyond the narrower entry are
+// those finds it.
+TEST_F(MemoTest, FindsANarrowerEntryThroughTheColumnsAnOlderOneLeftBeyondIt) {
+  const int b = (12 + 3) % 10;
+  MemoStore(g, 1);  // columns -2..2: empty, 2, 1 under 1, 2, empty
+  StoreTheRestOfTheRing();
+  ASSERT_EQ(g.memo->memoCursor[b], 100 * b);
+  SetPosition(g, -2, 0, {".21"});
+  MemoStore(g, -1);
+  struct Case {
+    const char* name;
+    int right;
+    std::vector<std::string> rows;
+    int expected;
+  };
+  const Case cases[] = {
+      {"the narrower entry itself", 0, {".21"}, -1},
+      {"wider, the older entry's columns beyond it", 2, {".212."}, -1},
+      {"wider, one column beyond it unlike the older entry's", 2, {".21.."}, 2},
+      {"wider, the older entry's column beyond it one box taller", 2, {"...2.", ".212."}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetPosition(g, -2, c.right, c.rows);
+    EXPECT_EQ(MemoLookup(g), c.expected);
+  }
+}
+
 class CellMemo {
  public:
   explicit CellMemo(const Game& g) : g_(g) {
