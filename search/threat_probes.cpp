@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <cassert>
 #include <tuple>
 
@@ -134,51 +135,72 @@ int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int cha
   // The four-in-a-row tests the scan stands for, one a cell it asks about.
   std::uint64_t tests = 0;
   int threatCol = game.winCol;
+  // A move that makes one threat, in column i.
+  const auto list = [&](int i) {
+    if (result == 0) {
+      game.replyCol = static_cast<std::int16_t>(i);
+      result = 1;
+    } else {
+      result = 3;
+    }
+    if (n < kDoubleListColumns) {
+      game.doubleThreats[n] = static_cast<std::int16_t>(threatCol);
+      game.doubleList[n++] = static_cast<std::int16_t>(i);
+    }
+  };
   for (int i = left; i <= right; ++i) {
     const int j = i - left;
-    std::uint8_t moveTests = 0;  // the tests the scan makes for the move
+    if (i >= sameFirst && i <= sameLast && (i < changedFirst || i > changedLast)) {
+      // A run of the earlier scan's moves, none of them making two threats.
+      const int last = i < changedFirst ? std::min(sameLast, changedFirst - 1) : sameLast;
+      const std::size_t e = static_cast<std::size_t>(i - earlier->left), count = static_cast<std::size_t>(last - i + 1);
+      for (std::size_t k = 0; k < count; ++k) tests += earlier->tests[e + k];
+      for (std::size_t k = 0; k < count; ++k) {
+        const int found = earlier->threats[e + k];
+        if (found == 0) continue;
+        const int at = i + static_cast<int>(k);
+        threatCol = at + found - 4;
+        list(at);
+      }
+      if (keep != nullptr) {
+        std::memcpy(&keep->tests[static_cast<std::size_t>(j)], &earlier->tests[e], count);
+        std::memcpy(&keep->threats[static_cast<std::size_t>(j)], &earlier->threats[e], count);
+      }
+      i = last;
+      continue;
+    }
+    std::uint8_t moveTests = 1;  // the tests the scan makes for the move
     int found = 0;               // its threat + 4 when it makes exactly one, else 0
     int d = 0;
-    if (i >= sameFirst && i <= sameLast && (i < changedFirst || i > changedLast)) {
-      const std::size_t e = static_cast<std::size_t>(i - earlier->left);
-      moveTests = earlier->tests[e];
-      found = earlier->threats[e];
-      if (found != 0) {
-        d = 1;
-        threatCol = i + found - 4;
-      }
-    } else {
-      const int h = height[j];
-      ++moveTests;
-      // The opponent would complete four on top of p's box.
-      if ((board.WinningCells(other, i) >> (h + 1 + kGroundBit) & 1) == 0) {
-        // The move's CountWinsNear, as if p's box stood in (i, h): the
-        // column's landing cell is then the one above it.
-        const int first = std::max(i - 3, left), last = std::min(i + 3, right);
-        // Mostly nothing can win in the window: no threat of p stands in it
-        // already, the cell above the box does not win, and the box makes no
-        // three of a four that another cell could complete. Each column's
-        // landing cell is then one test that fails.
-        const int threatsAround = threatsBefore[last - left + 1] - threatsBefore[first - left] -
-                                  static_cast<int>(wins[j] >> (h + kGroundBit) & 1);
-        const bool onTwo = (board.Boxes(p, i) >> (h - 2 + kGroundBit) & 3) == 3;
-        if (threatsAround == 0 && !onTwo && (wins[j] >> (h + 1 + kGroundBit) & 1) == 0 &&
-            (board.ThreeOfFourCells(p, i) >> (h + kGroundBit) & 1) == 0) {
-          moveTests = static_cast<std::uint8_t>(moveTests + last - first + 1);
-        } else {
-          for (int c = first; c <= last; ++c) {
-            const int y = c == i ? h + 1 : height[c - left];
-            const ColumnBits before = wins[c - left];
-            ++moveTests;
-            if (!WinsBesideBox(board, p, i, h, c, y, before)) continue;
-            ++d;
-            threatCol = c;
-            ++moveTests;
-            if (WinsBesideBox(board, p, i, h, c, y + 1, before)) ++d;
-            if (d > 1) break;
-          }
-          if (d == 1) found = threatCol - i + 4;
+    const int h = height[j];
+    // The opponent would complete four on top of p's box.
+    if ((board.WinningCells(other, i) >> (h + 1 + kGroundBit) & 1) == 0) {
+      // The move's CountWinsNear, as if p's box stood in (i, h): the
+      // column's landing cell is then the one above it.
+      const int first = std::max(i - 3, left), last = std::min(i + 3, right);
+      // Mostly nothing can win in the window: no threat of p stands in it
+      // already, the cell above the box does not win, and the box makes no
+      // three of a four that another cell could complete. Each column's
+      // landing cell is then one test that fails.
+      const int threatsAround = threatsBefore[last - left + 1] - threatsBefore[first - left] -
+                                static_cast<int>(wins[j] >> (h + kGroundBit) & 1);
+      const bool onTwo = (board.Boxes(p, i) >> (h - 2 + kGroundBit) & 3) == 3;
+      if (threatsAround == 0 && !onTwo && (wins[j] >> (h + 1 + kGroundBit) & 1) == 0 &&
+          (board.ThreeOfFourCells(p, i) >> (h + kGroundBit) & 1) == 0) {
+        moveTests = static_cast<std::uint8_t>(moveTests + last - first + 1);
+      } else {
+        for (int c = first; c <= last; ++c) {
+          const int y = c == i ? h + 1 : height[c - left];
+          const ColumnBits before = wins[c - left];
+          ++moveTests;
+          if (!WinsBesideBox(board, p, i, h, c, y, before)) continue;
+          ++d;
+          threatCol = c;
+          ++moveTests;
+          if (WinsBesideBox(board, p, i, h, c, y + 1, before)) ++d;
+          if (d > 1) break;
         }
+        if (d == 1) found = threatCol - i + 4;
       }
     }
     tests += moveTests;
@@ -190,18 +212,7 @@ int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int cha
       result = 2;
       break;
     }
-    if (d == 1) {
-      if (result == 0) {
-        game.replyCol = static_cast<std::int16_t>(i);
-        result = 1;
-      } else {
-        result = 3;
-      }
-      if (n < kDoubleListColumns) {
-        game.doubleThreats[n] = static_cast<std::int16_t>(threatCol);
-        game.doubleList[n++] = static_cast<std::int16_t>(i);
-      }
-    }
+    if (d == 1) list(i);
   }
   game.winCol = static_cast<std::int16_t>(threatCol);
   game.stats.makesFourCalls += tests;
