@@ -173,6 +173,18 @@ Scan ScanOf(Game& g, int p) {
   return s;
 }
 
+// A random range reaching at least edge columns either side of column 0,
+// its inner columns stacked with up to stacks - 1 boxes of either player.
+void FillRandomly(Game& g, std::mt19937& random, int edge, int stacks) {
+  const int left = -static_cast<int>(edge + random() % 10), right = static_cast<int>(edge + random() % 10);
+  g.leftCol = static_cast<std::int16_t>(left);
+  g.rightCol = static_cast<std::int16_t>(right);
+  for (int c = left + 1; c < right; ++c) {
+    const int stack = static_cast<int>(random() % static_cast<unsigned>(stacks));
+    for (int y = 0; y < stack; ++y) g.board.Set(c, y, static_cast<Cell>(1 + random() % 2));
+  }
+}
+
 // The scan judges its trial boxes without writing them and passes over the
 // moves that cannot make a threat; on crowded random boards, with boxes
 // stacked and taken out between the scans as a search does, it answers as
@@ -181,13 +193,8 @@ TEST(ScanReplies, AnswersAsTrialBoxesWould) {
   std::mt19937 random(5);
   for (int board = 0; board < 300; ++board) {
     Game g;
-    const int left = -static_cast<int>(3 + random() % 10), right = static_cast<int>(3 + random() % 10);
-    g.leftCol = static_cast<std::int16_t>(left);
-    g.rightCol = static_cast<std::int16_t>(right);
-    for (int c = left + 1; c < right; ++c) {
-      const int stack = static_cast<int>(random() % 7);
-      for (int y = 0; y < stack; ++y) g.board.Set(c, y, static_cast<Cell>(1 + random() % 2));
-    }
+    FillRandomly(g, random, 3, 7);
+    const int left = g.leftCol, right = g.rightCol;
     std::vector<std::pair<int, int>> trial;
     for (int step = 0; step < 12; ++step) {
       const int p = 1 + static_cast<int>(random() % 2);
@@ -221,13 +228,7 @@ TEST(ScanReplies, TakesAnEarlierScanOfMovesOutOfReach) {
   int compared = 0;
   for (int board = 0; board < 1000; ++board) {
     Game g;
-    const int left = -static_cast<int>(4 + random() % 10), right = static_cast<int>(4 + random() % 10);
-    g.leftCol = static_cast<std::int16_t>(left);
-    g.rightCol = static_cast<std::int16_t>(right);
-    for (int c = left + 1; c < right; ++c) {
-      const int stack = static_cast<int>(random() % 5);
-      for (int y = 0; y < stack; ++y) g.board.Set(c, y, static_cast<Cell>(1 + random() % 2));
-    }
+    FillRandomly(g, random, 4, 5);
     const int p = 1 + static_cast<int>(random() % 2);
     ScanMemory earlier;
     int result = ScanReplies(g, p, &earlier, nullptr, 0, -1);
