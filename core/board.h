@@ -196,28 +196,6 @@ class Board {
     signatures_.fill(0);
   }
 
-  // The columns first..last as in from, with what is derived from them.
-  void CopyColumns(const Board& from, int first, int last) {
-    cells_.CopyColumns(from.cells_, first, last);
-    bool changed = false;
-    for (int c = first; c <= last; ++c) {
-      tallColumns_ += (from.heights_[Index(c)] > kTopRow) - (heights_[Index(c)] > kTopRow);
-      heights_[Index(c)] = from.heights_[Index(c)];
-      codes_[Index(c)] = from.codes_[Index(c)];
-      for (int p = 0; p < 2; ++p) {
-        // Lines through a column whose boxes change reach three columns
-        // beyond it; the others keep their lines.
-        if (bits_[p][Index(c)] == from.bits_[p][Index(c)]) continue;
-        bits_[p][Index(c)] = from.bits_[p][Index(c)];
-        BoxesChanged(p + 1, c);
-        changed = true;
-      }
-      KeepStack(Index(c));
-    }
-    // Boxes that were not written one by one in turn.
-    if (changed) undo_.Clear();
-  }
-
   // The same cells (what is derived from them follows).
   bool operator==(const Board& o) const { return cells_ == o.cells_; }
 

@@ -38,10 +38,6 @@ inline bool Game::MakesFourWith(int col, int h, Cell v) const {
   return detail::FourThrough(empty + 3, h + kGroundBit);
 }
 
-// Every cell of col in which a box of p (1 or 2) would complete four, as the
-// bits of Board::Boxes: a probe's many questions about one column at once.
-inline ColumnBits Game::FourCellsOf(int col, int p) const { return board.WinningCells(p, col); }
-
 // MakesFourWith for a box of player p (1 or 2): what every probe asks.
 inline bool Game::WouldMakeFour(int col, int h, int p) const {
   ++stats.makesFourCalls;

@@ -114,7 +114,6 @@ class Game {
   // held v, without writing it.
   bool MakesFourWith(int col, int h, Cell v) const;
   bool WouldMakeFour(int col, int h, int p) const;  // MakesFourWith for a box of p, 1 or 2
-  ColumnBits FourCellsOf(int col, int p) const;     // every cell of col where it would
   int CountReach(int p);
   // CountReach(p) where it can differ from a position without any immediate
   // win of p over the range before (and one column beyond each end) only by

@@ -2,7 +2,6 @@
 #pragma once
 // A fixed table of cells addressed by (column, height), with the storage margin
 // of storage_limits.h around the playable area. Nothing here allocates.
-#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstring>
@@ -30,12 +29,6 @@ class Grid {
   }
 
   void Fill(T v) { cells_.fill(v); }
-  // Every row of the columns first..last as in from; the other columns stay.
-  void CopyColumns(const Grid& from, int first, int last) {
-    assert(InStorage(first, kStoreMinRow) && InStorage(last, kStoreMaxRow) && first <= last);
-    for (int h = kStoreMinRow; h <= kStoreMaxRow; ++h)
-      std::copy(&from.cells_[Index(first, h)], &from.cells_[Index(last, h)] + 1, &cells_[Index(first, h)]);
-  }
   bool operator==(const Grid& o) const { return cells_ == o.cells_; }
 
   // The cells of the columns first..first + width - 1 in the rows low..high,

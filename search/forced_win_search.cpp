@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/forced_win_search.h"
 
+#include <algorithm>
 #include <array>
 
 #include "search/threat_probes.h"
@@ -47,57 +48,45 @@ int Search(Game& game, int p, const ScanMemory* earlier, int moved) {
       // A box of p changes the moves within six columns of it, the block
       // those within three.
       ScanMemory memory;
-      const int e = earlier != nullptr
-                        ? ScanReplies(game, p, &memory, earlier, std::min(moved - 6, c - 3), std::max(moved + 6, c + 3))
-                        : ScanReplies(game, p, &memory, nullptr, 0, -1);
+      const int e =
+          ScanReplies(game, p, &memory, earlier, std::min(moved - 6, c - 3), std::max(moved + 6, c + 3));
+      // The search from p's threat-making move t, whose CountWinsNear the
+      // scan found to be the one threat in column threat while asScanned
+      // (the range as the scan saw it). A search that would give up at once
+      // at the depth limit is not entered, and the box need not go in.
+      const auto follow = [&](int t, int threat, bool asScanned, bool widen) {
+        if (asScanned && BeyondLimit(game.searchDepth + 1)) {
+          CountWinsNearAsScanned(game, t, threat);
+          if (widen) game.TrialWiden(t);
+          return GiveUp(game);
+        }
+        const int ht = game.StackHeight(t);
+        game.board.Set(t, ht, attacker);
+        ++game.searchDepth;
+        if (asScanned) CountWinsNearAsScanned(game, t, threat);
+        else CountWinsNear(game, p, t);
+        if (widen) game.TrialWiden(t);
+        const int x = Search(game, p, &memory, t);
+        game.board.Set(t, ht, 0);
+        --game.searchDepth;
+        return x;
+      };
       if (e == 2) {
         r = 1;
       } else if (e == 1) {
-        // The scan knows what the box's CountWinsNear finds: winCol is its
-        // threat already.
-        const int t = game.replyCol;
-        if (BeyondLimit(game.searchDepth + 1)) {
-          // The search from the threat would give up at once, so the box
-          // need not go in.
-          CountWinsNearAsScanned(game, t, game.winCol);
-          game.TrialWiden(t);
-          r = GiveUp(game);
-        } else {
-          const int ht = game.StackHeight(t);
-          game.board.Set(t, ht, attacker);
-          ++game.searchDepth;
-          CountWinsNearAsScanned(game, t, game.winCol);
-          game.TrialWiden(t);
-          const int x = Search(game, p, &memory, t);
-          r = x == -1 ? 0 : x;  // the attacker need not enter a losing line
-          game.board.Set(t, ht, 0);
-          --game.searchDepth;
-        }
+        // winCol is the threat of the one move already.
+        const int x = follow(game.replyCol, game.winCol, true, true);
+        r = x == -1 ? 0 : x;  // the attacker need not enter a losing line
       } else if (e == 3) {
         const std::array<std::int16_t, kDoubleListSize> list = game.doubleList;
         const std::array<std::int16_t, kDoubleListSize> threats = game.doubleThreats;
         const int s = game.searchDepth;
         const int scannedLeft = game.leftCol, scannedRight = game.rightCol;
         for (int n = 0; n < kDoubleListSize && list[n] != kListEnd; ++n) {
-          const int t = list[n];
           game.searchDepth = static_cast<std::int16_t>(s);
-          // Each move's CountWinsNear is what the scan found, while the
-          // searches of the moves before have not widened the range.
+          // The searches of the moves before may have widened the range.
           const bool asScanned = game.leftCol == scannedLeft && game.rightCol == scannedRight;
-          if (asScanned && BeyondLimit(s + 1)) {
-            CountWinsNearAsScanned(game, t, threats[static_cast<std::size_t>(n)]);
-            GiveUp(game);  // the search from the threat, at once
-            continue;
-          }
-          const int ht = game.StackHeight(t);
-          game.board.Set(t, ht, attacker);
-          ++game.searchDepth;
-          if (asScanned) CountWinsNearAsScanned(game, t, threats[static_cast<std::size_t>(n)]);
-          else CountWinsNear(game, p, t);
-          const int x = Search(game, p, &memory, t);
-          game.board.Set(t, ht, 0);
-          --game.searchDepth;
-          if (x == 1) {
+          if (follow(list[n], threats[static_cast<std::size_t>(n)], asScanned, false) == 1) {
             r = 1;
             break;
           }

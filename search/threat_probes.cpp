@@ -76,30 +76,6 @@ void CountWinsNearAsScanned(Game& game, int col, int threat) {
 int ScanReplies(Game& game, int p) { return ScanReplies(game, p, nullptr, nullptr, 0, -1); }
 
 namespace {
-int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int changedFirst, int changedLast);
-}  // namespace
-
-int ScanReplies(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int changedFirst, int changedLast) {
-#ifdef NDEBUG
-  return Scan(game, p, keep, earlier, changedFirst, changedLast);
-#else
-  // Checked builds scan the whole range too and compare every answer.
-  const std::int16_t winCol = game.winCol, replyCol = game.replyCol;
-  const std::uint64_t tests = game.stats.makesFourCalls;
-  const int whole = Scan(game, p, nullptr, nullptr, 0, -1);
-  const auto answers = [&game] { return std::tuple(game.winCol, game.replyCol, game.doubleList, game.doubleThreats); };
-  const auto wholeAnswers = answers();
-  const std::uint64_t wholeTests = game.stats.makesFourCalls - tests;
-  game.winCol = winCol;
-  game.replyCol = replyCol;
-  game.stats.makesFourCalls = tests;
-  const int r = Scan(game, p, keep, earlier, changedFirst, changedLast);
-  assert(r == whole && answers() == wholeAnswers && game.stats.makesFourCalls - tests == wholeTests);
-  return r;
-#endif
-}
-
-namespace {
 
 int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int changedFirst, int changedLast) {
   assert(earlier == nullptr || (game.leftCol <= earlier->left && game.rightCol >= earlier->right));
@@ -220,5 +196,25 @@ int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int cha
 }
 
 }  // namespace
+
+int ScanReplies(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int changedFirst, int changedLast) {
+#ifdef NDEBUG
+  return Scan(game, p, keep, earlier, changedFirst, changedLast);
+#else
+  // Checked builds scan the whole range too and compare every answer.
+  const std::int16_t winCol = game.winCol, replyCol = game.replyCol;
+  const std::uint64_t tests = game.stats.makesFourCalls;
+  const int whole = Scan(game, p, nullptr, nullptr, 0, -1);
+  const auto answers = [&game] { return std::tuple(game.winCol, game.replyCol, game.doubleList, game.doubleThreats); };
+  const auto wholeAnswers = answers();
+  const std::uint64_t wholeTests = game.stats.makesFourCalls - tests;
+  game.winCol = winCol;
+  game.replyCol = replyCol;
+  game.stats.makesFourCalls = tests;
+  const int r = Scan(game, p, keep, earlier, changedFirst, changedLast);
+  assert(r == whole && answers() == wholeAnswers && game.stats.makesFourCalls - tests == wholeTests);
+  return r;
+#endif
+}
 
 }  // namespace potoran

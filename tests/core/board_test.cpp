@@ -188,37 +188,14 @@ TEST(Board, LinesFollowTrialBoxesTakenOutLatestFirst) {
       stack.erase(stack.begin());
       // The boxes above it now stand over a gap; they stay until taken out.
     } else if (roll == 15) {
-      // Columns given back from a copy: the same boxes, or those of an
-      // earlier step (the trial boxes then no longer match the list, and
-      // taking them out is out of turn too).
-      b.CopyColumns(random() % 2 == 0 ? Board(b) : earlier, col - 2, col + 2);
+      // A copy given back: the same boxes, or those of an earlier step (the
+      // trial boxes then no longer match the list, and taking them out is out
+      // of turn too).
+      b = random() % 2 == 0 ? Board(b) : earlier;
     }
     if (step % 50 == 0) earlier = b;
     ExpectLinesOf(b, col, "step " + std::to_string(step));
   }
-}
-
-// Copying the columns where two boards differ gives the one what the other
-// keeps of its stacks: the hash, the signatures and the tall stack.
-TEST(Board, CopiedColumnsBringTheirStacksAlong) {
-  Board from, to;
-  for (int y = 0; y <= kTopRow; ++y) from.Set(-4, y, static_cast<Cell>(1 + y % 3 % 2));
-  for (int y = 0; y < 3; ++y) from.Set(1, y, 2);
-  for (int y = 0; y < 5; ++y) to.Set(2, y, 1);
-  to.Set(30, 0, 2);  // outside the copied columns, in both boards from here on
-  from.Set(30, 0, 2);
-  ASSERT_TRUE(from.AnyTallStack());
-  to.CopyColumns(from, -6, 4);
-  EXPECT_TRUE(to == from);
-  EXPECT_TRUE(to.AnyTallStack());
-  for (int left : {kStoreMinCol, -6, 0}) {
-    EXPECT_EQ(to.StacksHash(left), from.StacksHash(left)) << "left " << left;
-    EXPECT_EQ(to.StackSignatures(left), from.StackSignatures(left)) << "left " << left;
-  }
-  for (int col = -6; col <= 4; ++col) EXPECT_TRUE(to.InStep(col)) << "column " << col;
-  to.CopyColumns(Board(), -6, 4);
-  EXPECT_FALSE(to.AnyTallStack());
-  EXPECT_TRUE(to.StacksWithin(30, 30));
 }
 
 TEST(Board, ACopyAndAClearCarryTheDerivedData) {
