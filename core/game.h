@@ -158,7 +158,10 @@ class Game {
   void SpreadDeadCells();
   int ThreatScore(int p);
   // One column's share of ThreatScore(p), top being the tallest stack's height.
-  int ColumnThreatScore(int col, int p, int top) const;
+  int ColumnThreatScore(int col, int p, int top) const { return ColumnThreatScore(col, p, top, StackHeight(col)); }
+  // The same for the column's stack as if it were height boxes tall (its
+  // landing cell at height), with the marks as they stand.
+  int ColumnThreatScore(int col, int p, int top, int height) const;
   void RebuildThreats();
 
   // ---- Seats, settings, game in progress (game_flow.cpp) ----

@@ -10,20 +10,35 @@
 namespace potoran {
 
 namespace {
-// The 19 cells UpdateThreats visits around a box: column by column from left to
-// right, the columns to the left from top to bottom, those to the right from
-// bottom to top. The box's own column is visited only at the box itself.
-constexpr int kVisit[19][2] = {
-    {-3, +3}, {-3, 0}, {-3, -3}, {-2, +2}, {-2, 0}, {-2, -2}, {-1, +1},
-    {-1, 0},  {-1, -1}, {0, 0},  {+1, -1}, {+1, 0}, {+1, +1}, {+2, -2},
-    {+2, 0},  {+2, +2}, {+3, -3}, {+3, 0}, {+3, +3},
+// The 18 cells UpdateThreats visits around a box, each on one line of four
+// with it: column by column from left to right, the columns to the left from
+// top to bottom, those to the right from bottom to top. The box's own column
+// is not visited (its only visit, the box itself, is never examined).
+constexpr int kVisit[18][2] = {
+    {-3, +3}, {-3, 0}, {-3, -3}, {-2, +2}, {-2, 0}, {-2, -2}, {-1, +1}, {-1, 0},  {-1, -1},
+    {+1, -1}, {+1, 0}, {+1, +1}, {+2, -2}, {+2, 0}, {+2, +2}, {+3, -3}, {+3, 0}, {+3, +3},
 };
 constexpr bool WithinReach() {
   for (const auto& d : kVisit)
-    if (d[0] < -Game::kThreatReach || d[0] > Game::kThreatReach) return false;
+    if (d[0] == 0 || d[0] < -Game::kThreatReach || d[0] > Game::kThreatReach || (d[1] != 0 && d[1] != d[0] && d[1] != -d[0]))
+      return false;
   return true;
 }
-static_assert(WithinReach(), "the marks of a box stay within the threat reach of its column");
+static_assert(WithinReach(), "the marks of a box stay within the threat reach of its column, on its lines");
+
+// Whether p's box in (x, y) completes four along the line through it and p's
+// box in (x - dx, y - dy), one of the cells of kVisit, counting that box
+// whether it stands on the board or not.
+bool WinsAlongWithBox(const Board& board, int p, int x, int y, int dx, int dy) {
+  ColumnBits around[7];
+  const ColumnBits* boxes = board.BoxesAround(p, x - 3);
+  for (int k = 0; k < 7; ++k) around[k] = boxes[k];
+  around[3 - dx] |= ColumnBits{1} << (y - dy + kGroundBit);
+  const ColumnBits line = dy == 0    ? detail::FourAcross(around + 3)
+                          : dy == dx ? detail::FourRising(around + 3)
+                                     : detail::FourFalling(around + 3);
+  return (line >> (y + kGroundBit) & 1) != 0;
+}
 }  // namespace
 
 void Game::ClearThreatMap() { threatMap.Fill(kMarkNone); }
@@ -34,6 +49,8 @@ void Game::MarkDeadFrom(int col, int h) {
 }
 
 // Marks the winning cells of p that the box of p at (col, h) takes part in.
+// The box need not stand on the board: the cells it visits lie beside its
+// column, where its only part is in the lines through it.
 // The result is that of the last visited cell that was examined (not a sum):
 // base (−1 when the cell above the box carries p's mark, else 0) for a cell that
 // does not win, and base + 1, + 3, + 4 or + 6 for one that does.
@@ -43,6 +60,11 @@ int Game::UpdateThreats(int col, int h, int p) {
   const auto stacked = static_cast<std::uint8_t>(p + 3);
   // The marks of the cells that are examined: none, or the opponent's.
   const unsigned examined = 1u << kMarkNone | 1u << a | 1u << (a + 3);
+  // Marks are written only beside the box's column.
+  const int base = threatMap.at(col, h + 1) == own ? -1 : 0;
+  // Unless the box makes three of a line of four, it gives no cell beside it
+  // a new line to complete: the board's winning cells then tell it all.
+  const bool newLines = (board.ThreeOfFourCells(p, col) >> (h + kGroundBit) & 1) != 0;
   int r = 0;
   std::uint64_t tests = 0;  // four-in-a-row tests, one an examined cell
   for (const auto& d : kVisit) {
@@ -51,12 +73,22 @@ int Game::UpdateThreats(int col, int h, int p) {
     const int e = threatMap.at(x, y);
     if ((examined >> e & 1) == 0 || y < 0 || board.at(x, y) != 0) continue;
 
-    const int base = threatMap.at(col, h + 1) == own ? -1 : 0;
     r = base;
     ++tests;
     // Whether p's box in (x, y) would complete four; the box is never written.
     assert(Board::InStorage(x - 3, y - 3) && Board::InStorage(x + 3, y + 3));
-    if ((board.WinningCells(p, x) >> (y + kGroundBit) & 1) != 0) {
+    const bool wins = (board.WinningCells(p, x) >> (y + kGroundBit) & 1) != 0 ||
+                      (newLines && WinsAlongWithBox(board, p, x, y, d[0], d[1]));
+#ifndef NDEBUG
+    {
+      // Checked builds ask the lines of the seven columns with the box in.
+      ColumnBits around[7];
+      for (int k = 0; k < 7; ++k) around[k] = board.Boxes(p, x - 3 + k);
+      around[3 - d[0]] |= ColumnBits{1} << (h + kGroundBit);
+      assert(wins == detail::FourThrough(around + 3, y + kGroundBit));
+    }
+#endif
+    if (wins) {
       const int i = x - kStoreMinCol;
       markedColumns[i / 64] |= std::uint64_t{1} << (i % 64);
       int mark = e + p;
@@ -146,10 +178,10 @@ constexpr MarkWeights kMarkWeights[2] = {
 };
 }  // namespace
 
-int Game::ColumnThreatScore(int col, int p, int top) const {
+int Game::ColumnThreatScore(int col, int p, int top, int height) const {
   const MarkWeights& w = kMarkWeights[p - 1];
   int sum = 0;
-  int i = StackHeight(col);
+  int i = height;
   for (; i != top; ++i) {
     const int m = threatMap.at(col, i);
     if (m == kMarkDead) return sum;

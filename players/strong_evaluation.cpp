@@ -28,21 +28,29 @@ RealPosition::RealPosition(const Game& game, int p)
     }
 }
 
-int RealPosition::ThreatScore(Game& game, int x, int col) const {
+int RealPosition::ThreatScore(const Game& game, int x, int col, int height) const {
   // The widened columns hold no box, so only col can have grown.
-  const int top = std::max(tallest_.top, game.StackHeight(col));
-  assert(top == game.MaxHeight());
-  if (top != tallest_.top) return game.ThreatScore(x);
-  int sum = totals_[x - 1];
+  const int top = std::max(tallest_.top, height);
+  const auto column = [&](int j) { return game.ColumnThreatScore(j, x, top, j == col ? height : game.StackHeight(j)); };
+  int sum = 0;
+  if (top != tallest_.top) {
+    for (int j = game.leftCol; j <= game.rightCol; ++j) sum += column(j);
+    return sum;
+  }
+  sum = totals_[x - 1];
   // Of the real columns, col's stack has changed, and the marks of those
   // that the candidate's boxes marked, all within reach of col.
   const int near = std::max(col - Game::kThreatReach, left_), far = std::min(col + Game::kThreatReach, right_);
   for (int j = near; j <= far; ++j)
-    if (j == col || game.ColumnMarked(j)) sum += game.ColumnThreatScore(j, x, top) - columns_[x - 1][j - kStoreMinCol];
+    if (j == col || game.ColumnMarked(j)) sum += column(j) - columns_[x - 1][j - kStoreMinCol];
   // The columns the range has widened into.
-  for (int j = game.leftCol; j < left_; ++j) sum += game.ColumnThreatScore(j, x, top);
-  for (int j = right_ + 1; j <= game.rightCol; ++j) sum += game.ColumnThreatScore(j, x, top);
-  assert(sum == game.ThreatScore(x));
+  for (int j = game.leftCol; j < left_; ++j) sum += column(j);
+  for (int j = right_ + 1; j <= game.rightCol; ++j) sum += column(j);
+#ifndef NDEBUG
+  int whole = 0;
+  for (int j = game.leftCol; j <= game.rightCol; ++j) whole += column(j);
+  assert(sum == whole);
+#endif
   return sum;
 }
 
@@ -58,29 +66,22 @@ void EvaluatePosition(Game& game, const Candidate& c, float& score) {
   if (mark(i, h + 1) == ownMark) AddTerm(score, -5);
 
   // What p's box does for p.
-  game.board.Set(i, h, static_cast<Cell>(p));
   const int a = game.UpdateThreats(i, h, p);
   AddTerm(score, 1.4 * a * a);
-  AddTerm(score, 3.0 * c.real->ThreatScore(game, p, i));
+  AddTerm(score, 3.0 * c.real->ThreatScore(game, p, i, h + 1));
 
   // What q could do on top of it.
-  game.board.Set(i, h + 1, static_cast<Cell>(q));
   const int b = game.UpdateThreats(i, h + 1, q);
   AddTerm(score, -5.0 * b);
-  game.board.Set(i, h + 1, 0);
 
   // What the cell would do for q, had q taken it: the marks of the inner
   // columns go back to the real ones, the two outer columns keep theirs. Only
-  // the columns around i have changed. p's box comes out before q's goes in,
-  // the latest box first, as the board takes trial boxes back most cheaply.
-  game.board.Set(i, h, 0);
-  game.board.Set(i, h, static_cast<Cell>(q));
-  c.marks->Restore(game.threatMap, game.leftCol + 1, game.rightCol - 1, -1, kTopRow);
+  // the columns around i have changed.
+  c.marks->Restore(game, game.leftCol + 1, game.rightCol - 1, -1, kTopRow);
   const int d = game.UpdateThreats(i, h, q);
   AddTerm(score, 1.0 * d * d);
   if (mark(i, -1) == stackedMark) AddTerm(score, 30);
-  AddTerm(score, c.real->ThreatScore(game, q, i));
-  game.board.Set(i, h, 0);
+  AddTerm(score, c.real->ThreatScore(game, q, i, h + 1));
 
   // The close neighbourhood.
   for (int dc = -1; dc <= 1; ++dc)

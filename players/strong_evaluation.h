@@ -3,6 +3,7 @@
 // The strong player's positional judgement of a quiet candidate.
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 #include "core/game.h"
@@ -26,21 +27,27 @@ class CandidateMarks {
     map.CopyBandOut(first_, kWidth, kLowest, high_, marks_.data());
   }
   // Writes the kept marks of the rows low..high back into those of the
-  // columns first..last that are kept; the map's other cells keep theirs.
-  void Restore(Grid<std::uint8_t>& map, int first, int last, int low, int high) const {
+  // columns first..last that are kept and that UpdateThreats has marked since
+  // the game's set of marked columns was last emptied: the only columns whose
+  // marks it can have changed. The map's other cells keep theirs.
+  void Restore(Game& game, int first, int last, int low, int high) const {
     const int from = std::max(first, first_), to = std::min(last, first_ + kWidth - 1);
     low = std::max(low, kLowest);
     high = std::min(high, high_);
     if (from > to || low > high) return;
-    if (to - from + 1 == kWidth) {
-      map.CopyBandIn(from, kWidth, low, high, &marks_[(low - kLowest) * kWidth], kWidth);  // whole rows
-      return;
+    for (int c = from; c <= to; ++c) {
+      const std::uint8_t* kept = &marks_[(low - kLowest) * kWidth + c - first_];
+      if (!game.ColumnMarked(c)) {
+#ifndef NDEBUG
+        for (int h = low; h <= high; ++h, kept += kWidth) assert(game.threatMap.at(c, h) == *kept);
+#endif
+        continue;
+      }
+      for (int h = low; h <= high; ++h, kept += kWidth) game.threatMap.at(c, h) = *kept;
     }
-    for (int h = low; h <= high; ++h)
-      for (int c = from; c <= to; ++c) map.at(c, h) = marks_[(h - kLowest) * kWidth + c - first_];
   }
   // Every kept mark back.
-  void Restore(Grid<std::uint8_t>& map) const { Restore(map, first_, first_ + kWidth - 1, kLowest, high_); }
+  void Restore(Game& game) const { Restore(game, first_, first_ + kWidth - 1, kLowest, high_); }
 
  private:
   int first_, high_;
@@ -58,10 +65,11 @@ class RealPosition {
  public:
   // The game in the real position; p is the side to move.
   RealPosition(const Game& game, int p);
-  // Game::ThreatScore(x) of the game as it stands, which differs from the
-  // real position only so: trial boxes in column col, marks around it in the
-  // columns of game.markedColumns, and a wider range.
-  int ThreatScore(Game& game, int x, int col) const;
+  // Game::ThreatScore(x) of the game as it would stand with col's stack
+  // height boxes tall, where the game differs from the real position only so:
+  // marks around col in the columns of game.markedColumns, and a wider range.
+  // The trial boxes of col need not stand on the board.
+  int ThreatScore(const Game& game, int x, int col, int height) const;
   // Game::TallestStacks() and Game::AverageHeight() with the real boxes, over
   // the range in force.
   HeightRecords TallestStacks() const { return tallest_; }
@@ -92,10 +100,10 @@ struct Candidate {
 };
 
 // Adds the positional terms of the candidate to score, in their fixed order.
-// Expects p's box in (i, h), unless a forced win of p has already taken it out,
-// and the real position's threat map; the range is the one in force for the
-// candidate. Leaves (i, h) and (i, h + 1) empty and the threat map changed
-// around column i (the strong player puts the kept marks back).
+// Expects the real position's boxes and threat map; the range is the one in
+// force for the candidate. The boxes it tries in (i, h) and (i, h + 1) are
+// judged without being written. Leaves the board as it was and the threat map
+// changed around column i (the strong player puts the kept marks back).
 void EvaluatePosition(Game& game, const Candidate& c, float& score);
 
 }  // namespace potoran

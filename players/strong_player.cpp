@@ -123,9 +123,11 @@ int ChooseStrong(Game& game, int p) {
         score = bestScore < -20.0f ? bestScore : -20.0f;
       } else {
         if (score == 0.0f || bestScore < 0.0f) {
+          // The evaluation judges its boxes on the real board.
+          if (game.board.at(i, h) != 0) game.board.Set(i, h, 0);
           const CandidateMarks marks(game.threatMap, i, h);
           EvaluatePosition(game, Candidate{p, i, h, savedLeft, savedRight, &marks, &real}, score);
-          marks.Restore(game.threatMap);
+          marks.Restore(game);
         }
         const double r = 3.0 * static_cast<double>(game.random().Next());
         AddTerm(score, r * r);
@@ -142,7 +144,7 @@ int ChooseStrong(Game& game, int p) {
     game.leftCol = savedLeft;
     game.rightCol = savedRight;
     // The candidate's box stays in when neither the forced win nor the
-    // evaluation took it out.
+    // evaluation's turn took it out.
     if (game.board.at(i, h) != 0) game.board.Set(i, h, 0);
     assert(game.board == boardCopy && game.threatMap == threatCopy);
 

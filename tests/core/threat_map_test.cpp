@@ -121,6 +121,37 @@ TEST(UpdateThreats, ResultIsThatOfTheLastExaminedCell) {
   EXPECT_EQ(g.threatMap.at(5, 0), 1);
 }
 
+// A box judged without being written marks what the same box standing on the
+// board marks, with the same result and tests: for both players' boxes on
+// every landing cell and on top of it, over boards whose lines the boxes
+// extend in every direction, some cells already carrying marks.
+TEST(UpdateThreats, BoxNeedNotStand) {
+  const std::vector<std::vector<std::string>> boards = {
+      {"..........", "...1.2....", "..12.21...", ".2112121..", ".1221112.."},
+      {"...2......", "..21..1...", ".211.2212.", ".1221.121.", "21121.2121"},
+      {"..........", "..........", ".111.222..", ".212.121..", ".121.212.."},
+  };
+  for (std::size_t b = 0; b < boards.size(); ++b)
+    for (int col = -4; col <= 5; ++col)
+      for (int up = 0; up <= 1; ++up)
+        for (int p = 1; p <= 2; ++p) {
+          SCOPED_TRACE(::testing::Message() << "board " << b << ", column " << col << ", " << up << " up, player " << p);
+          Game standing, judged;
+          for (Game* g : {&standing, &judged}) {
+            SetPosition(*g, -5, 6, boards[b]);
+            g->RebuildThreats();
+          }
+          const int h = standing.StackHeight(col) + up;
+          if (up == 1) standing.board.Set(col, h - 1, static_cast<Cell>(3 - p));
+          standing.board.Set(col, h, static_cast<Cell>(p));
+          const int r = standing.UpdateThreats(col, h, p);
+          EXPECT_EQ(judged.UpdateThreats(col, h, p), r);
+          EXPECT_TRUE(judged.threatMap == standing.threatMap);
+          EXPECT_EQ(judged.markedColumns, standing.markedColumns);
+          EXPECT_EQ(judged.stats.makesFourCalls, standing.stats.makesFourCalls);
+        }
+}
+
 TEST(SpreadDeadCells, FillsBetweenTwoDeadColumns) {
   Game g;
   SetPosition(g, -2, 4, {"......."});

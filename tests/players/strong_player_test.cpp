@@ -105,11 +105,10 @@ struct EvalTable {
     const RealPosition real(game, 1);
     game.leftCol = static_cast<std::int16_t>(left);
     game.rightCol = static_cast<std::int16_t>(right);
-    game.board.Set(i, h, 1);
+    const Board before = game.board;
     float score = 0.0f;
     EvaluatePosition(game, Candidate{1, i, h, savedLeft, savedRight, &marks, &real}, score);
-    EXPECT_EQ(game.board.at(i, h), 0);
-    EXPECT_EQ(game.board.at(i, h + 1), 0);
+    EXPECT_TRUE(game.board == before) << "the trial boxes are judged, never written";
     return score;
   }
   Hooks hooks;
@@ -137,9 +136,13 @@ TEST(RealPosition, ThreatScoresAgreeWithTheWholeRange) {
       game.UpdateThreats(i, h, p);
       game.leftCol = -7;
       game.rightCol = 6;
-      EXPECT_EQ(real.ThreatScore(game, 1, i), game.ThreatScore(1));
-      EXPECT_EQ(real.ThreatScore(game, 2, i), game.ThreatScore(2));
+      const int whole[2] = {game.ThreatScore(1), game.ThreatScore(2)};
+      EXPECT_EQ(real.ThreatScore(game, 1, i, h + 1), whole[0]);
+      EXPECT_EQ(real.ThreatScore(game, 2, i, h + 1), whole[1]);
+      // The same with the box only judged, not standing.
       game.board.Set(i, h, 0);
+      EXPECT_EQ(real.ThreatScore(game, 1, i, h + 1), whole[0]);
+      EXPECT_EQ(real.ThreatScore(game, 2, i, h + 1), whole[1]);
       game.threatMap = marks;
       game.leftCol = -5;
       game.rightCol = 5;
