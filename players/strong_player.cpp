@@ -3,6 +3,7 @@
 // scores every column: the consecutive-threat search finds forced wins for
 // either side, and EvaluatePosition judges the quiet moves.
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 
@@ -16,6 +17,36 @@
 namespace potoran {
 
 using detail::AddTerm;
+
+namespace {
+
+// CountWinsNear(game, p, col) after p's box in col, where moves is the first
+// pass's scan of p's moves, which found none making two threats: unless the
+// box has widened the range, the scan's threat of the move, its tests counted.
+int CountWinsNearAsFirstPass(Game& game, int p, int col, const ScanMemory& moves) {
+  if (game.leftCol != moves.left || game.rightCol != moves.right) return CountWinsNear(game, p, col);
+#ifndef NDEBUG
+  const std::int16_t winCol = game.winCol;
+  const std::uint64_t tests = game.stats.makesFourCalls;
+  const int n = CountWinsNear(game, p, col);
+  const std::int16_t nearWinCol = game.winCol;
+  const std::uint64_t nearTests = game.stats.makesFourCalls - tests;
+  game.winCol = winCol;
+  game.stats.makesFourCalls = tests;
+#endif
+  const int found = moves.threats[static_cast<std::size_t>(col - moves.left)];
+  if (found != 0) {
+    CountWinsNearAsScanned(game, col, col + found - 4);
+  } else {
+    // No threat: one test for each column of the window in the range.
+    const int first = std::max<int>(col - 3, game.leftCol), last = std::min<int>(col + 3, game.rightCol);
+    game.stats.makesFourCalls += static_cast<std::uint64_t>(last - first + 1);
+  }
+  assert(n == (found != 0) && game.winCol == nearWinCol && game.stats.makesFourCalls - tests == nearTests);
+  return found != 0 ? 1 : 0;
+}
+
+}  // namespace
 
 int ChooseStrong(Game& game, int p) {
   Hooks& ui = game.hooks();
@@ -33,14 +64,35 @@ int ChooseStrong(Game& game, int p) {
   if (const std::optional<int> forced = detail::WinOrBlock(game, p)) return *forced;
   if (game.random().Next() > 0.8f) ui.FaceCtrl(kFaceSurprise);
 
-  // First pass: a move that makes two threats at once.
-  for (int i = game.leftCol; i <= game.rightCol; ++i) {
-    const int h = game.StackHeight(i);
-    if (WinsOnTop(game, q, i, h)) continue;
-    game.board.Set(i, h, own);
-    const int n = CountWinsNear(game, p, i);
-    game.board.Set(i, h, 0);
-    if (n == 2) return i;
+  // First pass: a move that makes two threats at once. A scan of p's moves
+  // asks for each what the pass asks, the opponent's win on top and the
+  // threats near the box, with the same tests, and stops where the pass
+  // would; so it stands for the pass and keeps the threat of every move for
+  // the scored pass. Its lists of moves are no business of this pass.
+  ScanMemory moves;
+  {
+    const std::int16_t replyCol = game.replyCol;
+    const std::array<std::int16_t, kDoubleListSize> doubleList = game.doubleList, doubleThreats = game.doubleThreats;
+    const std::int16_t winCol = game.winCol;
+    const std::uint64_t tests = game.stats.makesFourCalls;
+    const int found = ScanReplies(game, p, &moves, nullptr, 0, -1);
+    game.replyCol = replyCol;
+    game.doubleList = doubleList;
+    game.doubleThreats = doubleThreats;
+    if (found == 2) {
+      // The column is the first that makes two threats: the pass finds it.
+      game.winCol = winCol;
+      game.stats.makesFourCalls = tests;
+      for (int i = game.leftCol; i <= game.rightCol; ++i) {
+        const int h = game.StackHeight(i);
+        if (WinsOnTop(game, q, i, h)) continue;
+        game.board.Set(i, h, own);
+        const int n = CountWinsNear(game, p, i);
+        game.board.Set(i, h, 0);
+        if (n == 2) return i;
+      }
+      assert(false);
+    }
   }
 
   // Scored pass. After every candidate the position is the real one again:
@@ -67,7 +119,7 @@ int ChooseStrong(Game& game, int p) {
     } else {
       game.board.Set(i, h, own);
       game.TrialWiden(i);
-      const int n = CountWinsNear(game, p, i);
+      const int n = CountWinsNearAsFirstPass(game, p, i, moves);
       if (n == 1) {
         score = static_cast<float>(240 * SearchForcedWin(game, p));
         if (score == 240.0f) {

@@ -40,12 +40,20 @@ TEST(StrongPlayer, TakesItsOwnWinThenBlocks) {
 }
 
 // The first pass takes the leftmost move that makes two threats, before any
-// column is scored.
+// column is scored, and leaves the lists of the searches' scans as they were.
 TEST(StrongPlayer, TakesADoubleThreatInTheFirstPass) {
   PlayerTable t;
   t.Set(-3, 5, {"...11...."});
+  t.game.replyCol = 7;
+  t.game.doubleList.fill(3);
+  t.game.doubleThreats.fill(4);
   EXPECT_EQ(ChooseStrong(t.game, 1), -1);
   EXPECT_EQ(t.hooks.pumps, 0);
+  EXPECT_EQ(t.game.replyCol, 7);
+  for (int k = 0; k < kDoubleListSize; ++k) {
+    EXPECT_EQ(t.game.doubleList[k], 3);
+    EXPECT_EQ(t.game.doubleThreats[k], 4);
+  }
 }
 
 // The surprise face follows a random value above 0.8, compared as a float.
