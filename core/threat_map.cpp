@@ -2,6 +2,7 @@
 // The threat map: what the boxes placed so far mean for the future. Every real
 // move extends it (PlaceBox), undo rebuilds it, and the strong player scores it
 // and measures trial boxes against it.
+#include <bit>
 #include <cassert>
 #include <cstdint>
 
@@ -26,18 +27,37 @@ constexpr bool WithinReach() {
 }
 static_assert(WithinReach(), "the marks of a box stay within the threat reach of its column, on its lines");
 
-// Whether p's box in (x, y) completes four along the line through it and p's
-// box in (x - dx, y - dy), one of the cells of kVisit, counting that box
-// whether it stands on the board or not.
-bool WinsAlongWithBox(const Board& board, int p, int x, int y, int dx, int dy) {
-  ColumnBits around[7];
-  const ColumnBits* boxes = board.BoxesAround(p, x - 3);
-  for (int k = 0; k < 7; ++k) around[k] = boxes[k];
-  around[3 - dx] |= ColumnBits{1} << (y - dy + kGroundBit);
-  const ColumnBits line = dy == 0    ? detail::FourAcross(around + 3)
-                          : dy == dx ? detail::FourRising(around + 3)
-                                     : detail::FourFalling(around + 3);
-  return (line >> (y + kGroundBit) & 1) != 0;
+// The line of kVisit[j] through the box: 0 across, 1 rising to the right,
+// 2 rising to the left.
+constexpr int LineOf(int j) { return kVisit[j][1] == 0 ? 0 : kVisit[j][1] == kVisit[j][0] ? 1 : 2; }
+
+// The visited cells, as bit j for kVisit[j], in which p's box would complete
+// four along one of the three lines through p's box at (col, h), counting
+// that box whether it stands on the board or not. A line of four holding
+// both cells lies within three columns of the box.
+std::uint32_t WinsAlongBox(const Board& board, int p, int col, int h) {
+  const ColumnBits* boxes = board.BoxesAround(p, col - 3);
+  const int at = h + kGroundBit;
+  // Each line's cells three columns either side of the box as bits 0..6,
+  // the box in bit 3.
+  std::uint32_t line[3] = {1u << 3, 1u << 3, 1u << 3};
+  for (int t = -3; t <= 3; ++t) {
+    if (t == 0) continue;
+    const ColumnBits b = boxes[t + 3];
+    line[0] |= static_cast<std::uint32_t>(b >> at & 1) << (t + 3);
+    line[1] |= static_cast<std::uint32_t>(b >> (at + t) & 1) << (t + 3);
+    line[2] |= static_cast<std::uint32_t>(b >> (at - t) & 1) << (t + 3);
+  }
+  // The cells of each line that would complete one of its windows of four.
+  std::uint32_t four[3];
+  for (int l = 0; l < 3; ++l) {
+    const std::uint32_t m = line[l];
+    four[l] = static_cast<std::uint32_t>(detail::Windows(m << 3, m << 2, m << 1, m >> 1, m >> 2, m >> 3));
+  }
+  std::uint32_t cells = 0;
+#pragma GCC unroll 18
+  for (int j = 0; j < 18; ++j) cells |= (four[LineOf(j)] >> (kVisit[j][0] + 3) & 1) << j;
+  return cells;
 }
 }  // namespace
 
@@ -62,33 +82,65 @@ int Game::UpdateThreats(int col, int h, int p) {
   const unsigned examined = 1u << kMarkNone | 1u << a | 1u << (a + 3);
   // Marks are written only beside the box's column.
   const int base = threatMap.at(col, h + 1) == own ? -1 : 0;
-  // Unless the box makes three of a line of four, it gives no cell beside it
-  // a new line to complete: the board's winning cells then tell it all.
-  const bool newLines = (board.ThreeOfFourCells(p, col) >> (h + kGroundBit) & 1) != 0;
+  // Which visited cells would complete four with the box, as bit j for
+  // kVisit[j]: the board's winning cells, which may leave the box out, and
+  // the lines through the box, unless it makes three of none of their fours
+  // (then it gives no cell beside it a new line to complete). And which are
+  // examined as the marks stand now.
+  const int at = h + kGroundBit;
+  std::uint32_t wins = (board.ThreeOfFourCells(p, col) >> at & 1) != 0 ? WinsAlongBox(board, p, col, h) : 0;
+  std::uint32_t examinedNow = 0;
+  {
+    ColumnBits winning[7], taken[7];
+    for (int k = 0; k < 7; ++k) {
+      if (k == 3) continue;
+      winning[k] = board.WinningCells(p, col + k - 3);
+      taken[k] = board.Boxes(1, col + k - 3) | board.Boxes(2, col + k - 3);
+    }
+#pragma GCC unroll 18
+    for (int j = 0; j < 18; ++j) {
+      const int k = kVisit[j][0] + 3, y = h + kVisit[j][1], bit = y + kGroundBit;
+      wins |= static_cast<std::uint32_t>(winning[k] >> bit & 1) << j;
+      const unsigned cell = (examined >> threatMap.at(col + kVisit[j][0], y)) & static_cast<unsigned>(y >= 0) &
+                            static_cast<unsigned>(~taken[k] >> bit);
+      examinedNow |= (cell & 1u) << j;
+    }
+  }
+#ifndef NDEBUG
+  // Checked builds ask the lines of the seven columns around each cell, the
+  // box in, and look at each cell.
+  for (int j = 0; j < 18; ++j) {
+    const int x = col + kVisit[j][0], y = h + kVisit[j][1];
+    assert(Board::InStorage(x - 3, 0) && Board::InStorage(x + 3, y + 3));
+    ColumnBits around[7];
+    for (int k = 0; k < 7; ++k) around[k] = board.Boxes(p, x - 3 + k);
+    around[3 - kVisit[j][0]] |= ColumnBits{1} << at;
+    assert(((wins >> j & 1) != 0) == detail::FourThrough(around + 3, y + kGroundBit));
+    const bool cell = (examined >> threatMap.at(x, y) & 1) != 0 && y >= 0 && board.at(x, y) == 0;
+    assert(((examinedNow >> j & 1) != 0) == cell);
+  }
+#endif
+  // Mostly no examined cell wins: nothing is marked, and the result is the
+  // base when any cell is examined.
+  if ((wins & examinedNow) == 0) {
+    stats.makesFourCalls += static_cast<std::uint64_t>(std::popcount(examinedNow));
+    return examinedNow != 0 ? base : 0;
+  }
+  // Otherwise cell by cell, as the marks written change which later cells
+  // are examined.
   int r = 0;
   std::uint64_t tests = 0;  // four-in-a-row tests, one an examined cell
-  for (const auto& d : kVisit) {
-    const int x = col + d[0];
-    const int y = h + d[1];
+  for (int j = 0; j < 18; ++j) {
+    const int x = col + kVisit[j][0];
+    const int y = h + kVisit[j][1];
     const int e = threatMap.at(x, y);
     if ((examined >> e & 1) == 0 || y < 0 || board.at(x, y) != 0) continue;
 
     r = base;
     ++tests;
     // Whether p's box in (x, y) would complete four; the box is never written.
-    assert(Board::InStorage(x - 3, y - 3) && Board::InStorage(x + 3, y + 3));
-    const bool wins = (board.WinningCells(p, x) >> (y + kGroundBit) & 1) != 0 ||
-                      (newLines && WinsAlongWithBox(board, p, x, y, d[0], d[1]));
-#ifndef NDEBUG
-    {
-      // Checked builds ask the lines of the seven columns with the box in.
-      ColumnBits around[7];
-      for (int k = 0; k < 7; ++k) around[k] = board.Boxes(p, x - 3 + k);
-      around[3 - d[0]] |= ColumnBits{1} << (h + kGroundBit);
-      assert(wins == detail::FourThrough(around + 3, y + kGroundBit));
-    }
-#endif
-    if (wins) {
+    const bool cellWins = (wins >> j & 1) != 0;
+    if (cellWins) {
       const int i = x - kStoreMinCol;
       markedColumns[i / 64] |= std::uint64_t{1} << (i % 64);
       int mark = e + p;

@@ -25,6 +25,10 @@ int MarkedCells(const Game& g) {
   return n;
 }
 
+void MarkColumnDead(Game& g, int col) {
+  for (int h = 0; h <= kTopRow; ++h) g.threatMap.at(col, h) = kMarkDead;
+}
+
 Game& Fresh(Game& g) {
   g.StartUp();
   g.sente = g.gote = kHuman;
@@ -119,6 +123,29 @@ TEST(UpdateThreats, ResultIsThatOfTheLastExaminedCell) {
   SetPosition(g, 0, 10, {"..111......"});
   EXPECT_EQ(g.UpdateThreats(4, 0, 1), 0);
   EXPECT_EQ(g.threatMap.at(5, 0), 1);
+}
+
+// Without a winning cell the result is the base once any cell is examined,
+// and 0 when every visited cell is dead.
+TEST(UpdateThreats, ResultWithoutAWinningCell) {
+  struct Case {
+    const char* name;
+    bool allDead;
+    int expected;
+  };
+  const Case cases[] = {{"cells examined", false, -1}, {"every cell dead", true, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game g;
+    SetPosition(g, 0, 10, {"....1......"});
+    g.threatMap.at(4, 1) = 1;  // p's mark above the box: the base is -1
+    if (c.allDead)
+      for (int x = 1; x <= 7; ++x)
+        if (x != 4) MarkColumnDead(g, x);
+    const Grid<std::uint8_t> before = g.threatMap;
+    EXPECT_EQ(g.UpdateThreats(4, 0, 1), c.expected);
+    EXPECT_TRUE(g.threatMap == before) << "nothing wins, nothing is marked";
+  }
 }
 
 // A box judged without being written marks what the same box standing on the
