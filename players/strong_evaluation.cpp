@@ -123,10 +123,8 @@ void EvaluatePosition(Game& game, const Candidate& c, float& score) {
   }
 
   // The wide neighbourhood, inside the range of the real position.
-  for (int dc = -3; dc <= 3; ++dc)
-    for (int dh = -2; dh <= 2; ++dh) {
-      const int x = i + dc, y = h + dh;
-      if (y < 0 || x < c.savedLeft || x > c.savedRight) continue;
+  for (int x = std::max(i - 3, c.savedLeft); x <= std::min(i + 3, c.savedRight); ++x)
+    for (int y = std::max(h - 2, 0); y <= h + 2; ++y) {
       const int m = mark(x, y);
       if (m == ownMark) AddTerm(score, 0.2);
       else if (m == kMarkDead) AddTerm(score, -1);
