@@ -77,7 +77,7 @@ int ScanReplies(Game& game, int p) { return ScanReplies(game, p, nullptr, nullpt
 
 namespace {
 
-int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int changedFirst, int changedLast) {
+int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int boxesFirst, int boxesLast) {
   assert(earlier == nullptr || (game.leftCol <= earlier->left && game.rightCol >= earlier->right));
   const int other = 3 - p;
   const Board& board = game.board;
@@ -95,14 +95,29 @@ int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int cha
     const int j = c - left;
     height[j] = board.Height(c);
     wins[j] = board.WinningCells(p, c);
-    threatsBefore[j + 1] = threatsBefore[j] + static_cast<int>(wins[j] >> (height[j] + kGroundBit) & 1);
+    const unsigned landing = static_cast<unsigned>(wins[j] >> (height[j] + kGroundBit) & 3);
+    threatsBefore[j + 1] = threatsBefore[j] + static_cast<int>(landing & 1);
+    if (keep != nullptr) keep->landingWins[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(landing);
   }
   // The moves an earlier scan judged alike: those it judged in the same
   // window (the range has only widened since), outside the changed columns.
   int sameFirst = 0, sameLast = -1;
+  // The moves judged afresh: those within three of a changed box, or of a
+  // column where p's wins in the landing cell or above it changed. p's
+  // boxes change p's wins only within three columns of them.
+  int changedFirst = boxesFirst - 3, changedLast = boxesLast + 3;
   if (earlier != nullptr) {
     sameFirst = left == earlier->left ? earlier->left : earlier->left + 3;
     sameLast = right == earlier->right ? earlier->right : earlier->right - 3;
+    const int from = std::max<int>(boxesFirst - 3, earlier->left), to = std::min<int>(boxesLast + 3, earlier->right);
+    for (int c = from; c <= to; ++c) {
+      if (c >= boxesFirst && c <= boxesLast) continue;
+      if (earlier->landingWins[static_cast<std::size_t>(c - earlier->left)] ==
+          static_cast<std::uint8_t>(wins[static_cast<std::size_t>(c - left)] >> (height[static_cast<std::size_t>(c - left)] + kGroundBit) & 3))
+        continue;
+      changedFirst = std::min(changedFirst, c - 3);
+      changedLast = std::max(changedLast, c + 3);
+    }
   }
   if (keep != nullptr) {
     keep->left = static_cast<std::int16_t>(left);
@@ -197,9 +212,9 @@ int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int cha
 
 }  // namespace
 
-int ScanReplies(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int changedFirst, int changedLast) {
+int ScanReplies(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int boxesFirst, int boxesLast) {
 #ifdef NDEBUG
-  return Scan(game, p, keep, earlier, changedFirst, changedLast);
+  return Scan(game, p, keep, earlier, boxesFirst, boxesLast);
 #else
   // Checked builds scan the whole range too and compare every answer.
   const std::int16_t winCol = game.winCol, replyCol = game.replyCol;
@@ -211,7 +226,7 @@ int ScanReplies(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, 
   game.winCol = winCol;
   game.replyCol = replyCol;
   game.stats.makesFourCalls = tests;
-  const int r = Scan(game, p, keep, earlier, changedFirst, changedLast);
+  const int r = Scan(game, p, keep, earlier, boxesFirst, boxesLast);
   assert(r == whole && answers() == wholeAnswers && game.stats.makesFourCalls - tests == wholeTests);
   return r;
 #endif
