@@ -3,11 +3,16 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <cassert>
 #include <tuple>
 
 namespace potoran {
+
+// A word read from a run of moves' bytes holds the first move in its lowest
+// byte.
+static_assert(std::endian::native == std::endian::little, "moves' bytes are read as little-endian words");
 
 int CountWinsNear(Game& game, int p, int col) {
   const Board& board = game.board;
@@ -145,17 +150,29 @@ int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int box
       // A run of the earlier scan's moves, none of them making two threats.
       const int last = i < changedFirst ? std::min(sameLast, changedFirst - 1) : sameLast;
       const std::size_t e = static_cast<std::size_t>(i - earlier->left), count = static_cast<std::size_t>(last - i + 1);
-      for (std::size_t k = 0; k < count; ++k) tests += earlier->tests[e + k];
-      for (std::size_t k = 0; k < count; ++k) {
-        const int found = earlier->threats[e + k];
-        if (found == 0) continue;
-        const int at = i + static_cast<int>(k);
-        threatCol = at + found - 4;
-        list(at);
-      }
-      if (keep != nullptr) {
-        std::memcpy(&keep->tests[static_cast<std::size_t>(j)], &earlier->tests[e], count);
-        std::memcpy(&keep->threats[static_cast<std::size_t>(j)], &earlier->threats[e], count);
+      // Eight moves a word: their tests summed at once (none above 9), their
+      // threats looked at only where a word holds one.
+      for (std::size_t k = 0; k < count; k += 8) {
+        std::uint64_t moveTests, threats;
+        std::memcpy(&moveTests, &earlier->tests[e + k], 8);
+        std::memcpy(&threats, &earlier->threats[e + k], 8);
+        if (keep != nullptr) {
+          std::memcpy(&keep->tests[static_cast<std::size_t>(j) + k], &moveTests, 8);
+          std::memcpy(&keep->threats[static_cast<std::size_t>(j) + k], &threats, 8);
+        }
+        if (count - k < 8) {
+          const std::uint64_t run = (std::uint64_t{1} << (8 * (count - k))) - 1;
+          moveTests &= run;
+          threats &= run;
+        }
+        tests += (moveTests * 0x0101010101010101ull) >> 56;
+        while (threats != 0) {
+          const std::size_t b = static_cast<std::size_t>(std::countr_zero(threats)) / 8;
+          const int at = i + static_cast<int>(k + b);
+          threatCol = at + earlier->threats[e + k + b] - 4;
+          list(at);
+          threats &= ~std::uint64_t{0} << (8 * b + 7);  // that byte (a threat + 4 is below 128)
+        }
       }
       i = last;
       continue;

@@ -18,11 +18,13 @@ int CountWinsNear(Game& game, int p, int col);
 // position that differs from it in a few columns: by column - left, the
 // four-in-a-row tests the scan made for the move, the move's threat + 4
 // when it makes exactly one (0 otherwise), and whether p wins in the
-// column's landing cell (bit 0) and in the cell above it (bit 1).
+// column's landing cell (bit 0) and in the cell above it (bit 1). The
+// scan reads and writes the moves' bytes eight at a time, so they have room
+// for a word past the last column.
 struct ScanMemory {
   std::int16_t left = 0, right = -1;
-  std::array<std::uint8_t, kStoreCols> tests;
-  std::array<std::uint8_t, kStoreCols> threats;
+  std::array<std::uint8_t, kStoreCols + 8> tests;
+  std::array<std::uint8_t, kStoreCols + 8> threats;
   std::array<std::uint8_t, kStoreCols> landingWins;
 };
 
