@@ -96,14 +96,20 @@ int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int box
   std::array<ColumnBits, kStoreCols> wins;
   std::array<int, kStoreCols + 1> threatsBefore;
   threatsBefore[0] = 0;
+  // Whether p wins in each landing cell and the cell above it, kept for a
+  // later scan when there is to be one.
+  std::array<std::uint8_t, kStoreCols> unkept;
+  std::uint8_t* const landingWins = keep != nullptr ? keep->landingWins.data() : unkept.data();
   for (int c = left; c <= right; ++c) {
     const int j = c - left;
     height[j] = board.Height(c);
     wins[j] = board.WinningCells(p, c);
     const unsigned landing = static_cast<unsigned>(wins[j] >> (height[j] + kGroundBit) & 3);
     threatsBefore[j + 1] = threatsBefore[j] + static_cast<int>(landing & 1);
-    if (keep != nullptr) keep->landingWins[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(landing);
+    landingWins[j] = static_cast<std::uint8_t>(landing);
   }
+  // Mostly none: the searches scan positions where p has no threat standing.
+  const int threatsInRange = threatsBefore[static_cast<std::size_t>(right - left + 1)];
   // The moves an earlier scan judged alike: those it judged in the same
   // window (the range has only widened since), outside the changed columns.
   int sameFirst = 0, sameLast = -1;
@@ -190,8 +196,9 @@ int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int box
       // already, the cell above the box does not win, and the box makes no
       // three of a four that another cell could complete. Each column's
       // landing cell is then one test that fails.
-      const int threatsAround = threatsBefore[last - left + 1] - threatsBefore[first - left] -
-                                static_cast<int>(wins[j] >> (h + kGroundBit) & 1);
+      const int threatsAround = threatsInRange == 0 ? 0
+                                                    : threatsBefore[last - left + 1] - threatsBefore[first - left] -
+                                                          static_cast<int>(wins[j] >> (h + kGroundBit) & 1);
       const bool onTwo = (board.Boxes(p, i) >> (h - 2 + kGroundBit) & 3) == 3;
       if (threatsAround == 0 && !onTwo && (wins[j] >> (h + 1 + kGroundBit) & 1) == 0 &&
           (board.ThreeOfFourCells(p, i) >> (h + kGroundBit) & 1) == 0) {
