@@ -48,7 +48,7 @@ int Search(Game& game, int p, const ScanMemory* earlier, int moved) {
       // The position differs from the earlier scan's in p's box and the
       // block.
       ScanMemory memory;
-      const int e = ScanReplies(game, p, &memory, earlier, std::min(moved, c), std::max(moved, c));
+      const int e = ScanReplies(game, p, &memory, earlier, moved, c);
       // The search from p's threat-making move t, whose CountWinsNear the
       // scan found to be the one threat in column threat while asScanned
       // (the range as the scan saw it). A search that would give up at once

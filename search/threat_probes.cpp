@@ -70,6 +70,24 @@ inline bool WinsBesideBox(const Board& board, int p, int i, int h, int c, int y,
   return (added >> bit & 1) != 0;
 }
 
+// Whether p's box in (i, h) would make three of a line of four across or
+// diagonal, bit h of Board::ThreeOfFourCells(p, i). known, when not 0, is
+// what an earlier scan found of the same cell (3 yes, 2 no) before p's box
+// in (t, ht), a box in another column: it can add a three only along the
+// line through both, so the board's word, mostly out of date after the box,
+// need not be worked out again.
+unsigned ThreeOfFourAt(const Board& board, int p, int i, int h, std::uint8_t known, int t, int ht) {
+  if (known == 0) return static_cast<unsigned>(board.ThreeOfFourCells(p, i) >> (h + kGroundBit) & 1);
+  if ((known & 1) != 0) return 1;  // a box only adds lines
+  const int dc = t - i, dy = ht - h;
+  if (dc < -3 || dc > 3 || (dy != 0 && dy != dc && dy != -dc)) return 0;
+  const int s = dy == 0 ? 0 : dy == dc ? 1 : -1;  // across, rising, falling
+  const ColumnBits* boxes = board.BoxesAround(p, i);
+  const int b = h + kGroundBit;
+  const auto at = [boxes, b, s](int n) { return boxes[n] >> (b + s * n) & 1; };
+  return static_cast<unsigned>(detail::TwoOfThree(at(-3), at(-2), at(-1), at(1), at(2), at(3)) & 1);
+}
+
 }  // namespace
 
 void CountWinsNearAsScanned(Game& game, int col, int threat) {
@@ -78,11 +96,11 @@ void CountWinsNearAsScanned(Game& game, int col, int threat) {
   game.winCol = static_cast<std::int16_t>(threat);
 }
 
-int ScanReplies(Game& game, int p) { return ScanReplies(game, p, nullptr, nullptr, 0, -1); }
+int ScanReplies(Game& game, int p) { return ScanReplies(game, p, nullptr, nullptr, 0, 0); }
 
 namespace {
 
-int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int boxesFirst, int boxesLast) {
+int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int moved, int blocked) {
   assert(earlier == nullptr || (game.leftCol <= earlier->left && game.rightCol >= earlier->right));
   const int other = 3 - p;
   const Board& board = game.board;
@@ -116,7 +134,10 @@ int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int box
   // The moves judged afresh: those within three of a changed box, or of a
   // column where p's wins in the landing cell or above it changed. p's
   // boxes change p's wins only within three columns of them.
+  const int boxesFirst = std::min(moved, blocked), boxesLast = std::max(moved, blocked);
   int changedFirst = boxesFirst - 3, changedLast = boxesLast + 3;
+  // p's new box, under the opponent's when both went into one column.
+  const int movedHeight = earlier != nullptr ? board.Height(moved) - 1 - (blocked == moved) : 0;
   if (earlier != nullptr) {
     sameFirst = left == earlier->left ? earlier->left : earlier->left + 3;
     sameLast = right == earlier->right ? earlier->right : earlier->right - 3;
@@ -129,6 +150,18 @@ int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int box
       changedFirst = std::min(changedFirst, c - 3);
       changedLast = std::max(changedLast, c + 3);
     }
+  }
+  // What the earlier scan found of each move's three of a four, by column -
+  // left, for the moves whose landing cell stayed where it was.
+  std::array<std::uint8_t, kStoreCols> knownThrees;
+  if (earlier != nullptr) {
+    const std::size_t from = static_cast<std::size_t>(earlier->left - left);
+    const std::size_t count = static_cast<std::size_t>(earlier->right - earlier->left + 1);
+    std::memset(knownThrees.data(), 0, from);
+    std::memcpy(&knownThrees[from], earlier->threes.data(), count);
+    std::memset(&knownThrees[from + count], 0, static_cast<std::size_t>(right - earlier->right));
+    knownThrees[static_cast<std::size_t>(moved - left)] = 0;
+    knownThrees[static_cast<std::size_t>(blocked - left)] = 0;
   }
   if (keep != nullptr) {
     keep->left = static_cast<std::int16_t>(left);
@@ -165,6 +198,7 @@ int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int box
         if (keep != nullptr) {
           std::memcpy(&keep->tests[static_cast<std::size_t>(j) + k], &moveTests, 8);
           std::memcpy(&keep->threats[static_cast<std::size_t>(j) + k], &threats, 8);
+          std::memcpy(&keep->threes[static_cast<std::size_t>(j) + k], &earlier->threes[e + k], 8);
         }
         if (count - k < 8) {
           const std::uint64_t run = (std::uint64_t{1} << (8 * (count - k))) - 1;
@@ -185,6 +219,7 @@ int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int box
     }
     std::uint8_t moveTests = 1;  // the tests the scan makes for the move
     int found = 0;               // its threat + 4 when it makes exactly one, else 0
+    std::uint8_t threes = 0;     // whether the box makes three of a four, when asked
     int d = 0;
     const int h = height[j];
     // The opponent would complete four on top of p's box.
@@ -200,8 +235,16 @@ int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int box
                                                     : threatsBefore[last - left + 1] - threatsBefore[first - left] -
                                                           static_cast<int>(wins[j] >> (h + kGroundBit) & 1);
       const bool onTwo = (board.Boxes(p, i) >> (h - 2 + kGroundBit) & 3) == 3;
-      if (threatsAround == 0 && !onTwo && (wins[j] >> (h + 1 + kGroundBit) & 1) == 0 &&
-          (board.ThreeOfFourCells(p, i) >> (h + kGroundBit) & 1) == 0) {
+      bool plain = threatsAround == 0 && !onTwo && (wins[j] >> (h + 1 + kGroundBit) & 1) == 0;
+      if (plain) {
+        // What the earlier scan found of the same cell, p's new box aside.
+        const std::uint8_t known = earlier != nullptr ? knownThrees[j] : 0;
+        const unsigned three = ThreeOfFourAt(board, p, i, h, known, moved, movedHeight);
+        assert(three == (board.ThreeOfFourCells(p, i) >> (h + kGroundBit) & 1));  // checked builds ask the board
+        threes = static_cast<std::uint8_t>(2 | three);
+        plain = three == 0;
+      }
+      if (plain) {
         moveTests = static_cast<std::uint8_t>(moveTests + last - first + 1);
       } else {
         for (int c = first; c <= last; ++c) {
@@ -222,6 +265,7 @@ int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int box
     if (keep != nullptr) {
       keep->tests[static_cast<std::size_t>(j)] = moveTests;
       keep->threats[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(found);
+      keep->threes[static_cast<std::size_t>(j)] = threes;
     }
     if (d > 1) {
       result = 2;
@@ -236,21 +280,21 @@ int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int box
 
 }  // namespace
 
-int ScanReplies(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int boxesFirst, int boxesLast) {
+int ScanReplies(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int moved, int blocked) {
 #ifdef NDEBUG
-  return Scan(game, p, keep, earlier, boxesFirst, boxesLast);
+  return Scan(game, p, keep, earlier, moved, blocked);
 #else
   // Checked builds scan the whole range too and compare every answer.
   const std::int16_t winCol = game.winCol, replyCol = game.replyCol;
   const std::uint64_t tests = game.stats.makesFourCalls;
-  const int whole = Scan(game, p, nullptr, nullptr, 0, -1);
+  const int whole = Scan(game, p, nullptr, nullptr, 0, 0);
   const auto answers = [&game] { return std::tuple(game.winCol, game.replyCol, game.doubleList, game.doubleThreats); };
   const auto wholeAnswers = answers();
   const std::uint64_t wholeTests = game.stats.makesFourCalls - tests;
   game.winCol = winCol;
   game.replyCol = replyCol;
   game.stats.makesFourCalls = tests;
-  const int r = Scan(game, p, keep, earlier, boxesFirst, boxesLast);
+  const int r = Scan(game, p, keep, earlier, moved, blocked);
   assert(r == whole && answers() == wholeAnswers && game.stats.makesFourCalls - tests == wholeTests);
   return r;
 #endif

@@ -232,7 +232,7 @@ TEST(ScanReplies, TakesAnEarlierScanOfMovesOutOfReach) {
     FillRandomly(g, random, 4, 5);
     const int p = 1 + static_cast<int>(random() % 2);
     ScanMemory earlier;
-    int result = ScanReplies(g, p, &earlier, nullptr, 0, -1);
+    int result = ScanReplies(g, p, &earlier, nullptr, 0, 0);
     // The later position of each step: a box of p, one of the opponent at
     // most three columns from it, and perhaps a wider range. A scan that
     // found a move making two threats stopped there and is of no use later.
@@ -251,7 +251,7 @@ TEST(ScanReplies, TakesAnEarlierScanOfMovesOutOfReach) {
       g.winCol = 99;
       Scan taken;
       const std::uint64_t tests = g.stats.makesFourCalls;
-      taken.result = ScanReplies(g, p, &earlier, &kept, std::min(t, c), std::max(t, c));
+      taken.result = ScanReplies(g, p, &earlier, &kept, t, c);
       ReadScan(g, taken);
       taken.tests = g.stats.makesFourCalls - tests;
       ASSERT_EQ(taken, whole) << "board " << board << ", step " << step;
