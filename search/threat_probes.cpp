@@ -157,9 +157,10 @@ int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int mov
   if (earlier != nullptr) {
     const std::size_t from = static_cast<std::size_t>(earlier->left - left);
     const std::size_t count = static_cast<std::size_t>(earlier->right - earlier->left + 1);
-    std::memset(knownThrees.data(), 0, from);
+    // Mostly the range has not widened.
+    if (from != 0) std::memset(knownThrees.data(), 0, from);
     std::memcpy(&knownThrees[from], earlier->threes.data(), count);
-    std::memset(&knownThrees[from + count], 0, static_cast<std::size_t>(right - earlier->right));
+    if (right != earlier->right) std::memset(&knownThrees[from + count], 0, static_cast<std::size_t>(right - earlier->right));
     knownThrees[static_cast<std::size_t>(moved - left)] = 0;
     knownThrees[static_cast<std::size_t>(blocked - left)] = 0;
   }
