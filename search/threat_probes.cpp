@@ -144,9 +144,7 @@ int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int mov
     const int from = std::max<int>(boxesFirst - 3, earlier->left), to = std::min<int>(boxesLast + 3, earlier->right);
     for (int c = from; c <= to; ++c) {
       if (c >= boxesFirst && c <= boxesLast) continue;
-      if (earlier->landingWins[static_cast<std::size_t>(c - earlier->left)] ==
-          static_cast<std::uint8_t>(wins[static_cast<std::size_t>(c - left)] >> (height[static_cast<std::size_t>(c - left)] + kGroundBit) & 3))
-        continue;
+      if (earlier->landingWins[static_cast<std::size_t>(c - earlier->left)] == landingWins[c - left]) continue;
       changedFirst = std::min(changedFirst, c - 3);
       changedLast = std::max(changedLast, c + 3);
     }
@@ -160,7 +158,8 @@ int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int mov
     // Mostly the range has not widened.
     if (from != 0) std::memset(knownThrees.data(), 0, from);
     std::memcpy(&knownThrees[from], earlier->threes.data(), count);
-    if (right != earlier->right) std::memset(&knownThrees[from + count], 0, static_cast<std::size_t>(right - earlier->right));
+    if (right != earlier->right)
+      std::memset(&knownThrees[from + count], 0, static_cast<std::size_t>(right - earlier->right));
     knownThrees[static_cast<std::size_t>(moved - left)] = 0;
     knownThrees[static_cast<std::size_t>(blocked - left)] = 0;
   }
