@@ -46,11 +46,10 @@ int Search(Game& game, int p, const ScanMemory* earlier, int moved) {
       // The block is itself a threat (in winCol): the roles change.
       r = -Search(game, q, nullptr, 0);
     } else {
-      // A box of p changes the moves within six columns of it, the block
-      // those within three.
+      // The position differs from the earlier scan's in p's box and the
+      // block.
       ScanMemory memory;
-      const int e =
-          ScanReplies(game, p, &memory, earlier, std::min(moved - 6, c - 3), std::max(moved + 6, c + 3));
+      const int e = ScanReplies(game, p, &memory, earlier, moved, c);
       // The search from p's threat-making move t, whose CountWinsNear the
       // scan found to be the one threat in column threat while asScanned
       // (the range as the scan saw it). A search that would give up at once

@@ -3,11 +3,16 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <cassert>
 #include <tuple>
 
 namespace potoran {
+
+// A word read from a run of moves' bytes holds the first move in its lowest
+// byte.
+static_assert(std::endian::native == std::endian::little, "moves' bytes are read as little-endian words");
 
 int CountWinsNear(Game& game, int p, int col) {
   const Board& board = game.board;
@@ -65,6 +70,24 @@ inline bool WinsBesideBox(const Board& board, int p, int i, int h, int c, int y,
   return (added >> bit & 1) != 0;
 }
 
+// Whether p's box in (i, h) would make three of a line of four across or
+// diagonal, bit h of Board::ThreeOfFourCells(p, i). known, when not 0, is
+// what an earlier scan found of the same cell (3 yes, 2 no) before p's box
+// in (t, ht), a box in another column: it can add a three only along the
+// line through both, so the board's word, mostly out of date after the box,
+// need not be worked out again.
+unsigned ThreeOfFourAt(const Board& board, int p, int i, int h, std::uint8_t known, int t, int ht) {
+  if (known == 0) return static_cast<unsigned>(board.ThreeOfFourCells(p, i) >> (h + kGroundBit) & 1);
+  if ((known & 1) != 0) return 1;  // a box only adds lines
+  const int dc = t - i, dy = ht - h;
+  if (dc < -3 || dc > 3 || (dy != 0 && dy != dc && dy != -dc)) return 0;
+  const int s = dy == 0 ? 0 : dy == dc ? 1 : -1;  // across, rising, falling
+  const ColumnBits* boxes = board.BoxesAround(p, i);
+  const int b = h + kGroundBit;
+  const auto at = [boxes, b, s](int n) { return boxes[n] >> (b + s * n) & 1; };
+  return static_cast<unsigned>(detail::TwoOfThree(at(-3), at(-2), at(-1), at(1), at(2), at(3)) & 1);
+}
+
 }  // namespace
 
 void CountWinsNearAsScanned(Game& game, int col, int threat) {
@@ -73,11 +96,11 @@ void CountWinsNearAsScanned(Game& game, int col, int threat) {
   game.winCol = static_cast<std::int16_t>(threat);
 }
 
-int ScanReplies(Game& game, int p) { return ScanReplies(game, p, nullptr, nullptr, 0, -1); }
+int ScanReplies(Game& game, int p) { return ScanReplies(game, p, nullptr, nullptr, 0, 0); }
 
 namespace {
 
-int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int changedFirst, int changedLast) {
+int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int moved, int blocked) {
   assert(earlier == nullptr || (game.leftCol <= earlier->left && game.rightCol >= earlier->right));
   const int other = 3 - p;
   const Board& board = game.board;
@@ -91,18 +114,54 @@ int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int cha
   std::array<ColumnBits, kStoreCols> wins;
   std::array<int, kStoreCols + 1> threatsBefore;
   threatsBefore[0] = 0;
+  // Whether p wins in each landing cell and the cell above it, kept for a
+  // later scan when there is to be one.
+  std::array<std::uint8_t, kStoreCols> unkept;
+  std::uint8_t* const landingWins = keep != nullptr ? keep->landingWins.data() : unkept.data();
   for (int c = left; c <= right; ++c) {
     const int j = c - left;
     height[j] = board.Height(c);
     wins[j] = board.WinningCells(p, c);
-    threatsBefore[j + 1] = threatsBefore[j] + static_cast<int>(wins[j] >> (height[j] + kGroundBit) & 1);
+    const unsigned landing = static_cast<unsigned>(wins[j] >> (height[j] + kGroundBit) & 3);
+    threatsBefore[j + 1] = threatsBefore[j] + static_cast<int>(landing & 1);
+    landingWins[j] = static_cast<std::uint8_t>(landing);
   }
+  // Mostly none: the searches scan positions where p has no threat standing.
+  const int threatsInRange = threatsBefore[static_cast<std::size_t>(right - left + 1)];
   // The moves an earlier scan judged alike: those it judged in the same
   // window (the range has only widened since), outside the changed columns.
   int sameFirst = 0, sameLast = -1;
+  // The moves judged afresh: those within three of a changed box, or of a
+  // column where p's wins in the landing cell or above it changed. p's
+  // boxes change p's wins only within three columns of them.
+  const int boxesFirst = std::min(moved, blocked), boxesLast = std::max(moved, blocked);
+  int changedFirst = boxesFirst - 3, changedLast = boxesLast + 3;
+  // p's new box, under the opponent's when both went into one column.
+  const int movedHeight = earlier != nullptr ? board.Height(moved) - 1 - (blocked == moved) : 0;
   if (earlier != nullptr) {
     sameFirst = left == earlier->left ? earlier->left : earlier->left + 3;
     sameLast = right == earlier->right ? earlier->right : earlier->right - 3;
+    const int from = std::max<int>(boxesFirst - 3, earlier->left), to = std::min<int>(boxesLast + 3, earlier->right);
+    for (int c = from; c <= to; ++c) {
+      if (c >= boxesFirst && c <= boxesLast) continue;
+      if (earlier->landingWins[static_cast<std::size_t>(c - earlier->left)] == landingWins[c - left]) continue;
+      changedFirst = std::min(changedFirst, c - 3);
+      changedLast = std::max(changedLast, c + 3);
+    }
+  }
+  // What the earlier scan found of each move's three of a four, by column -
+  // left, for the moves whose landing cell stayed where it was.
+  std::array<std::uint8_t, kStoreCols> knownThrees;
+  if (earlier != nullptr) {
+    const std::size_t from = static_cast<std::size_t>(earlier->left - left);
+    const std::size_t count = static_cast<std::size_t>(earlier->right - earlier->left + 1);
+    // Mostly the range has not widened.
+    if (from != 0) std::memset(knownThrees.data(), 0, from);
+    std::memcpy(&knownThrees[from], earlier->threes.data(), count);
+    if (right != earlier->right)
+      std::memset(&knownThrees[from + count], 0, static_cast<std::size_t>(right - earlier->right));
+    knownThrees[static_cast<std::size_t>(moved - left)] = 0;
+    knownThrees[static_cast<std::size_t>(blocked - left)] = 0;
   }
   if (keep != nullptr) {
     keep->left = static_cast<std::int16_t>(left);
@@ -130,23 +189,37 @@ int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int cha
       // A run of the earlier scan's moves, none of them making two threats.
       const int last = i < changedFirst ? std::min(sameLast, changedFirst - 1) : sameLast;
       const std::size_t e = static_cast<std::size_t>(i - earlier->left), count = static_cast<std::size_t>(last - i + 1);
-      for (std::size_t k = 0; k < count; ++k) tests += earlier->tests[e + k];
-      for (std::size_t k = 0; k < count; ++k) {
-        const int found = earlier->threats[e + k];
-        if (found == 0) continue;
-        const int at = i + static_cast<int>(k);
-        threatCol = at + found - 4;
-        list(at);
-      }
-      if (keep != nullptr) {
-        std::memcpy(&keep->tests[static_cast<std::size_t>(j)], &earlier->tests[e], count);
-        std::memcpy(&keep->threats[static_cast<std::size_t>(j)], &earlier->threats[e], count);
+      // Eight moves a word: their tests summed at once (none above 9), their
+      // threats looked at only where a word holds one.
+      for (std::size_t k = 0; k < count; k += 8) {
+        std::uint64_t moveTests, threats;
+        std::memcpy(&moveTests, &earlier->tests[e + k], 8);
+        std::memcpy(&threats, &earlier->threats[e + k], 8);
+        if (keep != nullptr) {
+          std::memcpy(&keep->tests[static_cast<std::size_t>(j) + k], &moveTests, 8);
+          std::memcpy(&keep->threats[static_cast<std::size_t>(j) + k], &threats, 8);
+          std::memcpy(&keep->threes[static_cast<std::size_t>(j) + k], &earlier->threes[e + k], 8);
+        }
+        if (count - k < 8) {
+          const std::uint64_t run = (std::uint64_t{1} << (8 * (count - k))) - 1;
+          moveTests &= run;
+          threats &= run;
+        }
+        tests += (moveTests * 0x0101010101010101ull) >> 56;
+        while (threats != 0) {
+          const std::size_t b = static_cast<std::size_t>(std::countr_zero(threats)) / 8;
+          const int at = i + static_cast<int>(k + b);
+          threatCol = at + earlier->threats[e + k + b] - 4;
+          list(at);
+          threats &= ~std::uint64_t{0} << (8 * b + 7);  // that byte (a threat + 4 is below 128)
+        }
       }
       i = last;
       continue;
     }
     std::uint8_t moveTests = 1;  // the tests the scan makes for the move
     int found = 0;               // its threat + 4 when it makes exactly one, else 0
+    std::uint8_t threes = 0;     // whether the box makes three of a four, when asked
     int d = 0;
     const int h = height[j];
     // The opponent would complete four on top of p's box.
@@ -158,11 +231,20 @@ int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int cha
       // already, the cell above the box does not win, and the box makes no
       // three of a four that another cell could complete. Each column's
       // landing cell is then one test that fails.
-      const int threatsAround = threatsBefore[last - left + 1] - threatsBefore[first - left] -
-                                static_cast<int>(wins[j] >> (h + kGroundBit) & 1);
+      const int threatsAround = threatsInRange == 0 ? 0
+                                                    : threatsBefore[last - left + 1] - threatsBefore[first - left] -
+                                                          static_cast<int>(wins[j] >> (h + kGroundBit) & 1);
       const bool onTwo = (board.Boxes(p, i) >> (h - 2 + kGroundBit) & 3) == 3;
-      if (threatsAround == 0 && !onTwo && (wins[j] >> (h + 1 + kGroundBit) & 1) == 0 &&
-          (board.ThreeOfFourCells(p, i) >> (h + kGroundBit) & 1) == 0) {
+      bool plain = threatsAround == 0 && !onTwo && (wins[j] >> (h + 1 + kGroundBit) & 1) == 0;
+      if (plain) {
+        // What the earlier scan found of the same cell, p's new box aside.
+        const std::uint8_t known = earlier != nullptr ? knownThrees[j] : 0;
+        const unsigned three = ThreeOfFourAt(board, p, i, h, known, moved, movedHeight);
+        assert(three == (board.ThreeOfFourCells(p, i) >> (h + kGroundBit) & 1));  // checked builds ask the board
+        threes = static_cast<std::uint8_t>(2 | three);
+        plain = three == 0;
+      }
+      if (plain) {
         moveTests = static_cast<std::uint8_t>(moveTests + last - first + 1);
       } else {
         for (int c = first; c <= last; ++c) {
@@ -183,6 +265,7 @@ int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int cha
     if (keep != nullptr) {
       keep->tests[static_cast<std::size_t>(j)] = moveTests;
       keep->threats[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(found);
+      keep->threes[static_cast<std::size_t>(j)] = threes;
     }
     if (d > 1) {
       result = 2;
@@ -197,21 +280,21 @@ int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int cha
 
 }  // namespace
 
-int ScanReplies(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int changedFirst, int changedLast) {
+int ScanReplies(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int moved, int blocked) {
 #ifdef NDEBUG
-  return Scan(game, p, keep, earlier, changedFirst, changedLast);
+  return Scan(game, p, keep, earlier, moved, blocked);
 #else
   // Checked builds scan the whole range too and compare every answer.
   const std::int16_t winCol = game.winCol, replyCol = game.replyCol;
   const std::uint64_t tests = game.stats.makesFourCalls;
-  const int whole = Scan(game, p, nullptr, nullptr, 0, -1);
+  const int whole = Scan(game, p, nullptr, nullptr, 0, 0);
   const auto answers = [&game] { return std::tuple(game.winCol, game.replyCol, game.doubleList, game.doubleThreats); };
   const auto wholeAnswers = answers();
   const std::uint64_t wholeTests = game.stats.makesFourCalls - tests;
   game.winCol = winCol;
   game.replyCol = replyCol;
   game.stats.makesFourCalls = tests;
-  const int r = Scan(game, p, keep, earlier, changedFirst, changedLast);
+  const int r = Scan(game, p, keep, earlier, moved, blocked);
   assert(r == whole && answers() == wholeAnswers && game.stats.makesFourCalls - tests == wholeTests);
   return r;
 #endif

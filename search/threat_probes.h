@@ -16,22 +16,30 @@ int CountWinsNear(Game& game, int p, int col);
 
 // What a scan of replies found of each of p's moves, for a later scan of a
 // position that differs from it in a few columns: by column - left, the
-// four-in-a-row tests the scan made for the move, and the move's threat + 4
-// when it makes exactly one (0 otherwise).
+// four-in-a-row tests the scan made for the move, the move's threat + 4
+// when it makes exactly one (0 otherwise), whether p's box there would make
+// three of a line of four (Board::ThreeOfFourCells: 3 yes, 2 no, 0 not
+// asked), and whether p wins in the column's landing cell (bit 0) and in
+// the cell above it (bit 1). The scan reads and writes the moves' bytes
+// eight at a time, so they have room for a word past the last column.
 struct ScanMemory {
   std::int16_t left = 0, right = -1;
-  std::array<std::uint8_t, kStoreCols> tests;
-  std::array<std::uint8_t, kStoreCols> threats;
+  std::array<std::uint8_t, kStoreCols + 8> tests;
+  std::array<std::uint8_t, kStoreCols + 8> threats;
+  std::array<std::uint8_t, kStoreCols + 8> threes;
+  std::array<std::uint8_t, kStoreCols> landingWins;
 };
 
 // ScanReplies, leaving what it found of each move in keep when that is not
-// null. earlier, when not null, is such a scan for p of a position that
-// differs from this one only in the columns changedFirst..changedLast (a box
-// of p changes the moves within six columns of it, one of the opponent those
-// within three) and in a range that has only widened since, and that found
-// no move making two threats: its moves outside those columns and judged in
-// the same window are taken as they are. The answer is the same either way.
-int ScanReplies(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int changedFirst, int changedLast);
+// null. earlier, when not null, is such a scan for p of the position before
+// p's box on top of column moved and then the opponent's on top of column
+// blocked, in a range that has only widened since, and it found no move
+// making two threats. A move is judged from the columns within three of it:
+// its answer can change only when one of those columns holds a new box or
+// p's wins in its landing cell or the cell above it changed. Every other
+// move judged in the same window is taken as the earlier scan found it.
+// The answer is the same either way.
+int ScanReplies(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int moved, int blocked);
 
 // What CountWinsNear(game, p, col) does after p's box in col when ScanReplies
 // found that the move makes the one threat in column threat and the range

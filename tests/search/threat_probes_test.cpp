@@ -219,10 +219,11 @@ TEST(ScanReplies, AnswersAsTrialBoxesWould) {
 }
 
 // A scan may take what an earlier scan found of the moves that two new boxes
-// cannot reach, the scanner's within six columns of its box and the
-// opponent's within three, the range widened since: on random boards it
-// answers as a whole scan does, down to the registers and the tests, and
-// what it leaves for the next scan is as good.
+// cannot reach: those more than three columns from either box and from every
+// column where the scanner's wins in the landing cell or above it changed,
+// the range widened since. On random boards it answers as a whole scan does,
+// down to the registers and the tests, and what it leaves for the next scan
+// is as good.
 TEST(ScanReplies, TakesAnEarlierScanOfMovesOutOfReach) {
   std::mt19937 random(11);
   int compared = 0;
@@ -231,7 +232,7 @@ TEST(ScanReplies, TakesAnEarlierScanOfMovesOutOfReach) {
     FillRandomly(g, random, 4, 5);
     const int p = 1 + static_cast<int>(random() % 2);
     ScanMemory earlier;
-    int result = ScanReplies(g, p, &earlier, nullptr, 0, -1);
+    int result = ScanReplies(g, p, &earlier, nullptr, 0, 0);
     // The later position of each step: a box of p, one of the opponent at
     // most three columns from it, and perhaps a wider range. A scan that
     // found a move making two threats stopped there and is of no use later.
@@ -250,7 +251,7 @@ TEST(ScanReplies, TakesAnEarlierScanOfMovesOutOfReach) {
       g.winCol = 99;
       Scan taken;
       const std::uint64_t tests = g.stats.makesFourCalls;
-      taken.result = ScanReplies(g, p, &earlier, &kept, std::min(t - 6, c - 3), std::max(t + 6, c + 3));
+      taken.result = ScanReplies(g, p, &earlier, &kept, t, c);
       ReadScan(g, taken);
       taken.tests = g.stats.makesFourCalls - tests;
       ASSERT_EQ(taken, whole) << "board " << board << ", step " << step;
