@@ -121,7 +121,8 @@ int ChooseStrong(Game& game, int p) {
       game.TrialWiden(i);
       const int n = CountWinsNearAsFirstPass(game, p, i, moves);
       if (n == 1) {
-        score = static_cast<float>(240 * SearchForcedWin(game, p));
+        // The first pass's scan is of the position before this box.
+        score = static_cast<float>(240 * SearchForcedWin(game, p, moves, i));
         if (score == 240.0f) {
           game.board.Set(i, h, 0);
           game.leftCol = savedLeft;
@@ -134,7 +135,10 @@ int ChooseStrong(Game& game, int p) {
         }
       } else if (n == 0) {
         if (game.threatMap.at(i, h) != kMarkDead && bestScore < 800.0f) {
-          const int s = ScanReplies(game, q);
+          // The searches from the opponent's threats scan on from this
+          // scan of the position before the reply.
+          ScanMemory replies;
+          const int s = ScanReplies(game, q, &replies, nullptr, 0, 0);
           if (s == 1) {
             const int t = game.replyCol;
             const int ht = game.StackHeight(t);
@@ -142,7 +146,7 @@ int ChooseStrong(Game& game, int p) {
             game.TrialWiden(t);
             game.searchDepth = 1;
             // winCol names the threat of that answer, as ScanReplies left it.
-            if (SearchForcedWin(game, q) == 1) score = -200.0f;
+            if (SearchForcedWin(game, q, replies, t) == 1) score = -200.0f;
             game.board.Set(t, ht, 0);
           } else if (s == 2) {
             AddTerm(score, -230);
@@ -156,7 +160,7 @@ int ChooseStrong(Game& game, int p) {
               CountWinsNear(game, q, t);
               game.searchDepth = 1;
               game.TrialWiden(t);
-              const int v = SearchForcedWin(game, q);
+              const int v = SearchForcedWin(game, q, replies, t);
               game.board.Set(t, ht, 0);
               if (v == 1) {
                 score = 1.0f;

@@ -105,4 +105,8 @@ int Search(Game& game, int p, const ScanMemory* earlier, int moved) {
 
 int SearchForcedWin(Game& game, int p) { return Search(game, p, nullptr, 0); }
 
+int SearchForcedWin(Game& game, int p, const ScanMemory& earlier, int moved) {
+  return Search(game, p, &earlier, moved);
+}
+
 }  // namespace potoran

@@ -9,6 +9,7 @@
 namespace potoran {
 
 class Game;
+struct ScanMemory;
 
 // Deeper than this the search gives up on a line (open, 0).
 inline constexpr int kSearchDepthLimit = 16;
@@ -20,6 +21,12 @@ inline constexpr int kSearchDepthLimit = 16;
 // neither is found. The board and searchDepth are left as found; the range may
 // have been widened (the caller restores it).
 int SearchForcedWin(Game& game, int p);
+
+// The same search, where earlier is a scan of p's replies that
+// ScanReplies may build on for the scan after the defender's block: a scan
+// of the position before p's latest box, on top of column moved, in a range
+// that has only widened since, that found no move making two threats.
+int SearchForcedWin(Game& game, int p, const ScanMemory& earlier, int moved);
 
 // The memo result stored for the current position (range, moveNo and
 // searchDepth), or 2 when there is none.

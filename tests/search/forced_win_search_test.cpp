@@ -9,10 +9,12 @@
 #include "search/forced_win_search.h"
 #include "search/threat_probes.h"
 #include "tests/core/board_fixture.h"
+#include "tests/search/random_boards.h"
 
 namespace potoran {
 namespace {
 
+using testing::FillRandomly;
 using testing::SetPosition;
 
 struct SearchCase {
@@ -116,6 +118,59 @@ TEST(SearchForcedWin, RemembersPositionsAcrossGamesAndShifts) {
   g.winCol = 10;
   EXPECT_EQ(SearchForcedWin(g, 1), 1);
   EXPECT_EQ(g.stats.forcedWinCalls, calls + 1);
+}
+
+// A player scans its moves, then searches from each that makes one threat,
+// the one box in and the range widened for it, as the strong player does
+// for its own moves and the opponent's replies. Handed that scan, the search
+// answers on random boards as one that scans afresh does: the same result,
+// the same counters, the same memo, the board and range alike.
+TEST(SearchForcedWin, SearchesOnFromTheScanBeforeTheThreat) {
+  std::mt19937 random(7);
+  int deeper = 0;  // searches that went past the first block
+  for (int board = 0; board < 400; ++board) {
+    Game fresh, handed;
+    const std::mt19937 drawn = random;
+    for (Game* g : {&fresh, &handed}) {
+      std::mt19937 same = drawn;
+      FillRandomly(*g, same, 4, 5);
+      g->moveNo = static_cast<std::int16_t>(20 + board % 7);
+    }
+    random.discard(1000);
+    const int p = 1 + static_cast<int>(random() % 2);
+    ScanMemory earlier;
+    const int found = ScanReplies(handed, p, &earlier, nullptr, 0, 0);
+    ASSERT_EQ(ScanReplies(fresh, p), found);
+    if (found != 1 && found != 3) continue;
+    const std::array<std::int16_t, kDoubleListSize> moves = handed.doubleList;
+    const int depth = static_cast<int>(random() % 2);
+    for (int k = 0; k < kDoubleListSize && moves[k] != kListEnd; ++k) {
+      SCOPED_TRACE(::testing::Message() << "board " << board << ", move " << moves[k]);
+      const int t = moves[k], h = fresh.StackHeight(t);
+      for (Game* g : {&fresh, &handed}) {
+        g->board.Set(t, h, static_cast<Cell>(p));
+        // The searches of the moves before may have widened the range: the
+        // player then searches from winCol as CountWinsNear leaves it.
+        CountWinsNear(*g, p, t);
+        g->TrialWiden(t);
+        g->searchDepth = static_cast<std::int16_t>(depth);
+      }
+      const std::uint64_t calls = fresh.stats.forcedWinCalls;
+      const int expected = SearchForcedWin(fresh, p);
+      ASSERT_EQ(SearchForcedWin(handed, p, earlier, t), expected);
+      deeper += fresh.stats.forcedWinCalls - calls > 1;
+      ASSERT_EQ(handed.stats.forcedWinCalls, fresh.stats.forcedWinCalls);
+      ASSERT_EQ(handed.stats.makesFourCalls, fresh.stats.makesFourCalls);
+      ASSERT_EQ(handed.winCol, fresh.winCol);
+      ASSERT_EQ(handed.leftCol, fresh.leftCol);
+      ASSERT_EQ(handed.rightCol, fresh.rightCol);
+      ASSERT_EQ(handed.searchDepth, depth);
+      ASSERT_TRUE(handed.board == fresh.board);
+      ASSERT_TRUE(*handed.memo == *fresh.memo);
+      for (Game* g : {&fresh, &handed}) g->board.Set(t, h, 0);
+    }
+  }
+  EXPECT_GT(deeper, 100);  // many searches scanned on below the block
 }
 
 // ---- The memo itself ----

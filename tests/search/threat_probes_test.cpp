@@ -11,10 +11,12 @@
 
 #include "search/threat_probes.h"
 #include "tests/core/board_fixture.h"
+#include "tests/search/random_boards.h"
 
 namespace potoran {
 namespace {
 
+using testing::FillRandomly;
 using testing::SetPosition;
 
 struct NearCase {
@@ -171,18 +173,6 @@ Scan ScanOf(Game& g, int p) {
   ReadScan(g, s);
   s.tests = g.stats.makesFourCalls - tests;
   return s;
-}
-
-// A random range reaching at least edge columns either side of column 0,
-// its inner columns stacked with up to stacks - 1 boxes of either player.
-void FillRandomly(Game& g, std::mt19937& random, int edge, int stacks) {
-  const int left = -static_cast<int>(edge + random() % 10), right = static_cast<int>(edge + random() % 10);
-  g.leftCol = static_cast<std::int16_t>(left);
-  g.rightCol = static_cast<std::int16_t>(right);
-  for (int c = left + 1; c < right; ++c) {
-    const int stack = static_cast<int>(random() % static_cast<unsigned>(stacks));
-    for (int y = 0; y < stack; ++y) g.board.Set(c, y, static_cast<Cell>(1 + random() % 2));
-  }
 }
 
 // The scan judges its trial boxes without writing them and passes over the
