@@ -53,7 +53,10 @@ ColumnFinding JudgeColumn(Game& game, int p, int i) {
     game.searchDepth = 0;
     if (SearchForcedWin(game, p) == 1) finding = Finding::kForcedWin;
   } else {
-    const int k = ScanReplies(game, q);
+    // The searches from the opponent's threats scan on from this scan of
+    // the position before the reply.
+    ScanMemory replies;
+    const int k = ScanReplies(game, q, &replies, nullptr, 0, 0);
     if (k == 2) {
       finding = Finding::kOpponentForcedWin;
     } else if (k == 1) {
@@ -62,7 +65,7 @@ ColumnFinding JudgeColumn(Game& game, int p, int i) {
       game.board.Set(t, ht, other);
       game.TrialWiden(t);
       game.searchDepth = 1;
-      const int x = SearchForcedWin(game, q);  // from the threat ScanReplies left in winCol
+      const int x = SearchForcedWin(game, q, replies, t);  // from the threat ScanReplies left in winCol
       game.board.Set(t, ht, 0);
       if (x == 1) {
         finding = Finding::kOpponentForcedWin;
@@ -77,7 +80,7 @@ ColumnFinding JudgeColumn(Game& game, int p, int i) {
         game.TrialWiden(t);
         game.searchDepth = 1;
         CountWinsNear(game, q, t);
-        const int x = SearchForcedWin(game, q);
+        const int x = SearchForcedWin(game, q, replies, t);
         game.board.Set(t, ht, 0);
         if (x == 1) {
           finding = Finding::kOpponentForcedWin;
