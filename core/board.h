@@ -242,6 +242,18 @@ class Board {
       std::uint8_t* s = &stale_[p - 1][Index(col)];
       for (int k = 0; k <= 2 * kReach; ++k) s[k] = 1;
     }
+    // The same for the columns beside col only, when col's own word does not
+    // depend on the box.
+    void ChangedBeside(int p, int col) {
+      std::uint8_t* s = &stale_[p - 1][Index(col)];
+      std::memset(s, 1, kReach);
+      std::memset(s + kReach + 1, 1, kReach);
+    }
+    // p's word of col gains the cells added, unless it is out of date anyway.
+    void Gained(int p, int col, ColumnBits added) {
+      const int i = Index(col) + kReach;
+      if (stale_[p - 1][i] == 0) words_[p - 1][i] |= added;
+    }
     // p's cells of col; boxes are p's boxes of every column.
     ColumnBits Of(int p, int col, const ColumnBits* boxes) const {
       const int i = Index(col);
@@ -331,13 +343,29 @@ class Board {
 
   void DerivedWordsChange(int col, int h, Cell old, Cell v) {
     if (old == 0) {
+      // Across and diagonal, col's own words read only the columns beside
+      // it, and p's winning cells of those columns change only where the box
+      // makes three of a four: the three-of-four cells of col, worked out
+      // before the box goes in, tell.
+      const int i = Index(col);
+      constexpr int reach = Derived<detail::FourCells>::kReach;
+      const bool inside = i >= reach && i < kStoreCols - reach;  // else the words beside it are never asked for
+      const bool lines = !inside || (threes_.Of(v, col, bits_[v - 1].data()) >> (h + kGroundBit) & 1) != 0;
       UndoEntry& e = undo_.Push();
       e.col = static_cast<std::int16_t>(col);
       e.h = static_cast<std::int16_t>(h);
       e.p = static_cast<std::uint8_t>(v);
       wins_.Save(v, col, e.wins);
       threes_.Save(v, col, e.threes);
-      BoxesChanged(v, col);
+      if (!inside) {
+        BoxesChanged(v, col);
+        return;
+      }
+      threes_.ChangedBeside(v, col);
+      if (lines) wins_.ChangedBeside(v, col);
+      // Upright, col's winning cells only gain the one on top of three.
+      const ColumnBits column = bits_[v - 1][i] | ColumnBits{1} << (h + kGroundBit);
+      wins_.Gained(v, col, detail::FourUpright(&column));
       return;
     }
     if (v == 0) {
