@@ -228,42 +228,41 @@ class Board {
   // changes it only in the columns within three of it, and only for the
   // player whose boxes changed, so Set marks just those columns out of date
   // and a column is worked out again when it is next asked about.
+  //
+  // A word out of date holds every bit (kOutOfDate), so that reading a word
+  // is all it takes to know: a column whose cells are in fact all such cells
+  // is then only worked out every time it is asked about.
   template <ColumnBits (*cells)(const ColumnBits*)>
   class Derived {
    public:
     static constexpr int kReach = 3;  // columns a line of four reaches beside a cell
+    static constexpr ColumnBits kOutOfDate = ~ColumnBits{0};
 
     void Clear() {
       for (auto& w : words_) w.fill(0);  // no boxes, no lines
-      for (auto& s : stale_) s.fill(0);
     }
     // A box of p in col was written or taken out: columns col - 3 .. col + 3.
     void Changed(int p, int col) {
-      std::uint8_t* s = &stale_[p - 1][Index(col)];
-      for (int k = 0; k <= 2 * kReach; ++k) s[k] = 1;
+      ColumnBits* w = &words_[p - 1][Index(col)];
+      for (int k = 0; k <= 2 * kReach; ++k) w[k] = kOutOfDate;
     }
     // The same for the columns beside col only, when col's own word does not
     // depend on the box.
     void ChangedBeside(int p, int col) {
-      std::uint8_t* s = &stale_[p - 1][Index(col)];
-      std::memset(s, 1, kReach);
-      std::memset(s + kReach + 1, 1, kReach);
+      ColumnBits* w = &words_[p - 1][Index(col)];
+      for (int k = 0; k < kReach; ++k) w[k] = w[k + kReach + 1] = kOutOfDate;
     }
     // p's word of col gains the cells added, unless it is out of date anyway.
     void Gained(int p, int col, ColumnBits added) {
-      const int i = Index(col) + kReach;
-      if (stale_[p - 1][i] == 0) words_[p - 1][i] |= added;
+      ColumnBits& w = words_[p - 1][Index(col) + kReach];
+      if (w != kOutOfDate) w |= added;
     }
     // p's cells of col; boxes are p's boxes of every column.
     ColumnBits Of(int p, int col, const ColumnBits* boxes) const {
       const int i = Index(col);
       assert(i >= kReach && i < kStoreCols - kReach);
       ColumnBits& w = words_[p - 1][i + kReach];
-      std::uint8_t& s = stale_[p - 1][i + kReach];
-      if (s != 0) {
-        w = cells(boxes + i);
-        s = 0;
-      }
+      if (w == kOutOfDate) w = cells(boxes + i);
       assert(w == cells(boxes + i));  // checked builds compare with the lines themselves
       return w;
     }
@@ -272,28 +271,21 @@ class Board {
     bool InStep(int p, int col, const ColumnBits* boxes) const {
       const int i = Index(col);
       if (i < kReach || i >= kStoreCols - kReach) return true;  // never asked for
-      return stale_[p - 1][i + kReach] != 0 || words_[p - 1][i + kReach] == cells(boxes + i);
+      const ColumnBits w = words_[p - 1][i + kReach];
+      return w == kOutOfDate || w == cells(boxes + i);
     }
     // p's words of the columns col - 3 .. col + 3 as they stand, out of date
     // or not, and back.
-    struct Saved {
-      std::array<ColumnBits, 2 * kReach + 1> words;
-      std::array<std::uint8_t, 2 * kReach + 1> stale;
-    };
-    void Save(int p, int col, Saved& to) const {
-      std::memcpy(to.words.data(), &words_[p - 1][Index(col)], sizeof to.words);
-      std::memcpy(to.stale.data(), &stale_[p - 1][Index(col)], sizeof to.stale);
-    }
+    using Saved = std::array<ColumnBits, 2 * kReach + 1>;
+    void Save(int p, int col, Saved& to) const { std::memcpy(to.data(), &words_[p - 1][Index(col)], sizeof to); }
     void Restore(int p, int col, const Saved& from) {
-      std::memcpy(&words_[p - 1][Index(col)], from.words.data(), sizeof from.words);
-      std::memcpy(&stale_[p - 1][Index(col)], from.stale.data(), sizeof from.stale);
+      std::memcpy(&words_[p - 1][Index(col)], from.data(), sizeof from);
     }
 
    private:
-    // Both by column index + kReach, so that the columns beside the
-    // storage's edges can be marked and kept too.
+    // By column index + kReach, so that the columns beside the storage's
+    // edges can be marked and kept too.
     mutable std::array<std::array<ColumnBits, kStoreCols + 2 * kReach>, 2> words_{};
-    mutable std::array<std::array<std::uint8_t, kStoreCols + 2 * kReach>, 2> stale_{};
   };
   Derived<detail::FourCells> wins_;
   Derived<detail::ThreeOfFourCells> threes_;
