@@ -230,8 +230,8 @@ class Board {
   // and a column is worked out again when it is next asked about.
   //
   // A word out of date holds every bit (kOutOfDate), so that reading a word
-  // is all it takes to know: a column whose cells are in fact all such cells
-  // is then only worked out every time it is asked about.
+  // is all it takes to know; a column where every cell is such a cell is
+  // then just worked out again each time it is asked about.
   template <ColumnBits (*cells)(const ColumnBits*)>
   class Derived {
    public:
@@ -245,17 +245,6 @@ class Board {
     void Changed(int p, int col) {
       ColumnBits* w = &words_[p - 1][Index(col)];
       for (int k = 0; k <= 2 * kReach; ++k) w[k] = kOutOfDate;
-    }
-    // The same for the columns beside col only, when col's own word does not
-    // depend on the box.
-    void ChangedBeside(int p, int col) {
-      ColumnBits* w = &words_[p - 1][Index(col)];
-      for (int k = 0; k < kReach; ++k) w[k] = w[k + kReach + 1] = kOutOfDate;
-    }
-    // p's word of col gains the cells added, unless it is out of date anyway.
-    void Gained(int p, int col, ColumnBits added) {
-      ColumnBits& w = words_[p - 1][Index(col) + kReach];
-      if (w != kOutOfDate) w |= added;
     }
     // p's cells of col; boxes are p's boxes of every column.
     ColumnBits Of(int p, int col, const ColumnBits* boxes) const {
@@ -335,29 +324,13 @@ class Board {
 
   void DerivedWordsChange(int col, int h, Cell old, Cell v) {
     if (old == 0) {
-      // Across and diagonal, col's own words read only the columns beside
-      // it, and p's winning cells of those columns change only where the box
-      // makes three of a four: the three-of-four cells of col, worked out
-      // before the box goes in, tell.
-      const int i = Index(col);
-      constexpr int reach = Derived<detail::FourCells>::kReach;
-      const bool inside = i >= reach && i < kStoreCols - reach;  // else the words beside it are never asked for
-      const bool lines = !inside || (threes_.Of(v, col, bits_[v - 1].data()) >> (h + kGroundBit) & 1) != 0;
       UndoEntry& e = undo_.Push();
       e.col = static_cast<std::int16_t>(col);
       e.h = static_cast<std::int16_t>(h);
       e.p = static_cast<std::uint8_t>(v);
       wins_.Save(v, col, e.wins);
       threes_.Save(v, col, e.threes);
-      if (!inside) {
-        BoxesChanged(v, col);
-        return;
-      }
-      threes_.ChangedBeside(v, col);
-      if (lines) wins_.ChangedBeside(v, col);
-      // Upright, col's winning cells only gain the one on top of three.
-      const ColumnBits column = bits_[v - 1][i] | ColumnBits{1} << (h + kGroundBit);
-      wins_.Gained(v, col, detail::FourUpright(&column));
+      BoxesChanged(v, col);
       return;
     }
     if (v == 0) {
