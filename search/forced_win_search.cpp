@@ -35,7 +35,8 @@ int Search(Game& game, int p, const ScanMemory* earlier, int moved) {
   game.TrialWiden(c);
   ++game.searchDepth;
 
-  int r = MemoLookup(game, c);
+  MemoView view;
+  int r = MemoLookup(game, c, view);
   if (r == 2) {
     r = 0;
     const int d = CountWinsNear(game, q, c);
@@ -93,7 +94,7 @@ int Search(Game& game, int p, const ScanMemory* earlier, int moved) {
         }
       }
     }
-    MemoStore(game, r);
+    MemoStore(game, r, view);
   }
 
   game.board.Set(c, hb, 0);

@@ -4,6 +4,7 @@
 // win by a chain of threats (each forcing the defender's block) before the
 // depth limit? It notices too when a forced block turns the tables. Results are
 // kept in the memo, keyed by the position.
+#include <cstdint>
 
 namespace potoran {
 
@@ -30,6 +31,26 @@ void MemoStore(Game& game, int r);
 // in from others of the same search (the latest box's), is compared first;
 // it changes only how soon a slot that does not match is passed over.
 int MemoLookup(Game& game, int changedCol);
+
+// What a lookup worked out of the position (its range, the hash and
+// signatures of its stacks) for the store that follows it in the same
+// search, at the same position once the deeper searches have taken their
+// boxes out again. The store works it out afresh when the range has widened
+// since.
+struct MemoView {
+  bool viewed = false;  // a lookup worked it out
+  bool fits = false;    // MemoFits
+  int left = 0;
+  int width = 0;
+  std::uint64_t hash = 0;        // of the range's stacks, Board::StacksHash
+  std::uint64_t signatures = 0;  // of the stacks from left, Board::StackSignatures
+  // Of the stacks of the first kMemoPrefixColumns columns, for a range at
+  // least that wide.
+  std::uint64_t prefixHash = 0;
+  bool operator==(const MemoView&) const = default;
+};
+int MemoLookup(Game& game, int changedCol, MemoView& view);
+void MemoStore(Game& game, int r, const MemoView& view);
 
 // Whether the current position fits the memo's slots: at most kMemoOffsets
 // columns in the range and no stack in it above the top memo row. A position

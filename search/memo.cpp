@@ -23,20 +23,11 @@ namespace potoran {
 
 namespace {
 
-// The current position as the memo sees it.
-struct MemoView {
-  int left = 0;
-  int width = 0;
-  std::uint64_t hash = 0;        // of the range's stacks, Board::StacksHash
-  std::uint64_t signatures = 0;  // of the stacks from left, Board::StackSignatures
-  // Of the stacks of the first kMemoPrefixColumns columns, for a range at
-  // least that wide.
-  std::uint64_t prefixHash = 0;
-};
-
 // False when the position does not fit the memo (MemoFits).
 bool ViewPosition(const Game& game, MemoView& view) {
   const Board& board = game.board;
+  view.viewed = true;
+  view.fits = false;
   view.left = game.leftCol;
   view.width = game.rightCol - game.leftCol + 1;
   if (view.width > kMemoOffsets) return false;
@@ -60,7 +51,23 @@ bool ViewPosition(const Game& game, MemoView& view) {
     for (int j = 0; j < kMemoPrefixColumns; ++j) prefixHash += stacks[j] * kStackWeights[j];
     view.prefixHash = prefixHash;
   }
+  view.fits = true;
   return true;
+}
+
+// The view a lookup left, when the range is still the one it saw; the
+// position afresh otherwise.
+bool KeptView(const Game& game, const MemoView& kept, MemoView& view) {
+  if (kept.viewed && kept.left == game.leftCol && kept.width == game.rightCol - game.leftCol + 1) {
+    view = kept;
+#ifndef NDEBUG
+    MemoView fresh;
+    ViewPosition(game, fresh);
+    assert(fresh.fits == view.fits && (!fresh.fits || fresh == view));
+#endif
+    return view.fits;
+  }
+  return ViewPosition(game, view);
 }
 
 // LowBits for a width of the memo (below 64), without LowBits' test of 64.
@@ -99,9 +106,11 @@ bool MemoFits(const Game& game) {
   return ViewPosition(game, view);
 }
 
-void MemoStore(Game& game, int r) {
+void MemoStore(Game& game, int r) { MemoStore(game, r, MemoView{}); }
+
+void MemoStore(Game& game, int r, const MemoView& kept) {
   MemoView view;
-  if (!ViewPosition(game, view)) return;
+  if (!KeptView(game, kept, view)) return;
   MemoTable& memo = *game.memo;
   const int k = MemoKey(game);
   const int b = MemoBucket(k);
@@ -141,13 +150,17 @@ void MemoStore(Game& game, int r) {
 int MemoLookup(Game& game) { return MemoLookup(game, game.leftCol); }
 
 int MemoLookup(Game& game, int changedCol) {
+  MemoView view;
+  return MemoLookup(game, changedCol, view);
+}
+
+int MemoLookup(Game& game, int changedCol, MemoView& view) {
   // A key that no slot can hold (a game past move 255) is answered before
   // the position is viewed.
   const int k = MemoKey(game);
   if (k <= 0 || k >= kMemoKeys) return 2;
   const MemoTable& memo = *game.memo;
   const int b = MemoBucket(k);
-  MemoView view;
   if (!ViewPosition(game, view)) return 2;
   const MemoSlotSet& byKey = memo.slotsByKey[k];
   const MemoSlotSet sameWidth = memo.SlotsOfWidth(b, view.width);

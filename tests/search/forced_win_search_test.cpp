@@ -198,6 +198,39 @@ TEST_F(MemoTest, EachBucketIsARingOfAHundred) {
   EXPECT_EQ(g.memo->memoKeys[kMemoSlots - 1], 0);  // slot 1000 is never written
 }
 
+// The search hands the view of its lookup to its store: the entry must be
+// the one a store working the position out afresh writes, the range widened
+// in between too.
+TEST(MemoView, AStoreAfterALookupWritesWhatAFreshStoreWrites) {
+  struct Case {
+    const char* name;
+    int moveNo;
+    int widenTo;  // the range's right edge at the store
+  };
+  const Case cases[] = {
+      {"same range", 12, 2},
+      {"widened in between", 12, 4},
+      {"a key the lookup does not view", 300, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game viewed, fresh;
+    for (Game* g : {&viewed, &fresh}) {
+      g->moveNo = static_cast<std::int16_t>(c.moveNo);
+      g->searchDepth = 3;
+      SetPosition(*g, -2, 2, {"..1..", ".212."});
+    }
+    MemoView view;
+    EXPECT_EQ(MemoLookup(viewed, 0, view), 2);
+    viewed.rightCol = static_cast<std::int16_t>(c.widenTo);
+    fresh.rightCol = static_cast<std::int16_t>(c.widenTo);
+    MemoStore(viewed, -1, view);
+    MemoStore(fresh, -1);
+    EXPECT_TRUE(*viewed.memo == *fresh.memo);
+    EXPECT_EQ(MemoLookup(viewed), c.moveNo < 256 ? -1 : 2);
+  }
+}
+
 TEST_F(MemoTest, FitsOnlyWhatItsSlotsCanHold) {
   struct Case {
     const char* name;
