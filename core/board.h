@@ -246,6 +246,15 @@ class Board {
       ColumnBits* w = &words_[p - 1][Index(col)];
       for (int k = 0; k <= 2 * kReach; ++k) w[k] = kOutOfDate;
     }
+    // The same for the columns beside col only, when col's own word does not
+    // depend on the box, and only when marked: otherwise the marks go to a
+    // spare block, so that the choice takes no branch.
+    void ChangedBeside(int p, int col, bool marked) {
+      ColumnBits* w = marked ? &words_[p - 1][Index(col)] : spare_.data();
+      for (int k = 0; k < kReach; ++k) w[k] = w[k + kReach + 1] = kOutOfDate;
+    }
+    // p's word of col gains the cells added (a word out of date stays so).
+    void Gained(int p, int col, ColumnBits added) { words_[p - 1][Index(col) + kReach] |= added; }
     // p's cells of col; boxes are p's boxes of every column.
     ColumnBits Of(int p, int col, const ColumnBits* boxes) const {
       const int i = Index(col);
@@ -275,6 +284,7 @@ class Board {
     // By column index + kReach, so that the columns beside the storage's
     // edges can be marked and kept too.
     mutable std::array<std::array<ColumnBits, kStoreCols + 2 * kReach>, 2> words_{};
+    std::array<ColumnBits, 2 * kReach + 1> spare_{};
   };
   Derived<detail::FourCells> wins_;
   Derived<detail::ThreeOfFourCells> threes_;
@@ -330,7 +340,21 @@ class Board {
       e.p = static_cast<std::uint8_t>(v);
       wins_.Save(v, col, e.wins);
       threes_.Save(v, col, e.threes);
-      BoxesChanged(v, col);
+      const int i = Index(col);
+      constexpr int reach = Derived<detail::FourCells>::kReach;
+      if (i < reach || i >= kStoreCols - reach) {  // the words beside it are never asked for
+        BoxesChanged(v, col);
+        return;
+      }
+      // Across and diagonal, col's own words read only the columns beside
+      // it, and p's winning cells of those columns change only where the box
+      // makes three of a four: col's three-of-four cells tell (out of date,
+      // they hold every bit, and all are marked).
+      threes_.ChangedBeside(v, col, true);
+      wins_.ChangedBeside(v, col, (e.threes[reach] >> (h + kGroundBit) & 1) != 0);
+      // Upright, col's winning cells only gain the one on top of three.
+      const ColumnBits column = bits_[v - 1][i] | ColumnBits{1} << (h + kGroundBit);
+      wins_.Gained(v, col, detail::FourUpright(&column));
       return;
     }
     if (v == 0) {
