@@ -228,30 +228,39 @@ class Board {
   // changes it only in the columns within three of it, and only for the
   // player whose boxes changed, so Set marks just those columns out of date
   // and a column is worked out again when it is next asked about.
+  //
+  // A word out of date holds every bit (kOutOfDate), so that reading a word
+  // is all it takes to know; a column where every cell is such a cell is
+  // then just worked out again each time it is asked about.
   template <ColumnBits (*cells)(const ColumnBits*)>
   class Derived {
    public:
     static constexpr int kReach = 3;  // columns a line of four reaches beside a cell
+    static constexpr ColumnBits kOutOfDate = ~ColumnBits{0};
 
     void Clear() {
       for (auto& w : words_) w.fill(0);  // no boxes, no lines
-      for (auto& s : stale_) s.fill(0);
     }
     // A box of p in col was written or taken out: columns col - 3 .. col + 3.
     void Changed(int p, int col) {
-      std::uint8_t* s = &stale_[p - 1][Index(col)];
-      for (int k = 0; k <= 2 * kReach; ++k) s[k] = 1;
+      ColumnBits* w = &words_[p - 1][Index(col)];
+      for (int k = 0; k <= 2 * kReach; ++k) w[k] = kOutOfDate;
     }
+    // The same for the columns beside col only, when col's own word does not
+    // depend on the box, and only when marked: otherwise the marks go to a
+    // spare block, so that the choice takes no branch.
+    void ChangedBeside(int p, int col, bool marked) {
+      ColumnBits* w = marked ? &words_[p - 1][Index(col)] : spare_.data();
+      for (int k = 0; k < kReach; ++k) w[k] = w[k + kReach + 1] = kOutOfDate;
+    }
+    // p's word of col gains the cells added (a word out of date stays so).
+    void Gained(int p, int col, ColumnBits added) { words_[p - 1][Index(col) + kReach] |= added; }
     // p's cells of col; boxes are p's boxes of every column.
     ColumnBits Of(int p, int col, const ColumnBits* boxes) const {
       const int i = Index(col);
       assert(i >= kReach && i < kStoreCols - kReach);
       ColumnBits& w = words_[p - 1][i + kReach];
-      std::uint8_t& s = stale_[p - 1][i + kReach];
-      if (s != 0) {
-        w = cells(boxes + i);
-        s = 0;
-      }
+      if (w == kOutOfDate) w = cells(boxes + i);
       assert(w == cells(boxes + i));  // checked builds compare with the lines themselves
       return w;
     }
@@ -260,28 +269,22 @@ class Board {
     bool InStep(int p, int col, const ColumnBits* boxes) const {
       const int i = Index(col);
       if (i < kReach || i >= kStoreCols - kReach) return true;  // never asked for
-      return stale_[p - 1][i + kReach] != 0 || words_[p - 1][i + kReach] == cells(boxes + i);
+      const ColumnBits w = words_[p - 1][i + kReach];
+      return w == kOutOfDate || w == cells(boxes + i);
     }
     // p's words of the columns col - 3 .. col + 3 as they stand, out of date
     // or not, and back.
-    struct Saved {
-      std::array<ColumnBits, 2 * kReach + 1> words;
-      std::array<std::uint8_t, 2 * kReach + 1> stale;
-    };
-    void Save(int p, int col, Saved& to) const {
-      std::memcpy(to.words.data(), &words_[p - 1][Index(col)], sizeof to.words);
-      std::memcpy(to.stale.data(), &stale_[p - 1][Index(col)], sizeof to.stale);
-    }
+    using Saved = std::array<ColumnBits, 2 * kReach + 1>;
+    void Save(int p, int col, Saved& to) const { std::memcpy(to.data(), &words_[p - 1][Index(col)], sizeof to); }
     void Restore(int p, int col, const Saved& from) {
-      std::memcpy(&words_[p - 1][Index(col)], from.words.data(), sizeof from.words);
-      std::memcpy(&stale_[p - 1][Index(col)], from.stale.data(), sizeof from.stale);
+      std::memcpy(&words_[p - 1][Index(col)], from.data(), sizeof from);
     }
 
    private:
-    // Both by column index + kReach, so that the columns beside the
-    // storage's edges can be marked and kept too.
+    // By column index + kReach, so that the columns beside the storage's
+    // edges can be marked and kept too.
     mutable std::array<std::array<ColumnBits, kStoreCols + 2 * kReach>, 2> words_{};
-    mutable std::array<std::array<std::uint8_t, kStoreCols + 2 * kReach>, 2> stale_{};
+    std::array<ColumnBits, 2 * kReach + 1> spare_{};
   };
   Derived<detail::FourCells> wins_;
   Derived<detail::ThreeOfFourCells> threes_;
@@ -337,7 +340,21 @@ class Board {
       e.p = static_cast<std::uint8_t>(v);
       wins_.Save(v, col, e.wins);
       threes_.Save(v, col, e.threes);
-      BoxesChanged(v, col);
+      const int i = Index(col);
+      constexpr int reach = Derived<detail::FourCells>::kReach;
+      if (i < reach || i >= kStoreCols - reach) {  // the words beside it are never asked for
+        BoxesChanged(v, col);
+        return;
+      }
+      // Across and diagonal, col's own words read only the columns beside
+      // it, and p's winning cells of those columns change only where the box
+      // makes three of a four: col's three-of-four cells tell (out of date,
+      // they hold every bit, and all are marked).
+      threes_.ChangedBeside(v, col, true);
+      wins_.ChangedBeside(v, col, (e.threes[reach] >> (h + kGroundBit) & 1) != 0);
+      // Upright, col's winning cells only gain the one on top of three.
+      const ColumnBits column = bits_[v - 1][i] | ColumnBits{1} << (h + kGroundBit);
+      wins_.Gained(v, col, detail::FourUpright(&column));
       return;
     }
     if (v == 0) {

@@ -48,10 +48,12 @@ inline bool FourThrough(const ColumnBits* same, int b) { return (FourCells(same)
 
 // The four-cell windows of one line through every cell of the middle column
 // in which at least two of the three other cells are set, the other columns'
-// bits shifted as for Windows.
+// bits shifted as for Windows. Two cells share such a window exactly when
+// both lie on one side, or they are a1 with b1 or b2, or a2 with b1: the
+// pairs with a1, the rest with a2, and those of the right side.
 inline ColumnBits TwoOfThree(ColumnBits a3, ColumnBits a2, ColumnBits a1, ColumnBits b1, ColumnBits b2, ColumnBits b3) {
-  const auto two = [](ColumnBits x, ColumnBits y, ColumnBits z) { return (x & y) | ((x | y) & z); };
-  return two(a3, a2, a1) | two(a2, a1, b1) | two(a1, b1, b2) | two(b1, b2, b3);
+  const ColumnBits right = b1 | b2;
+  return (a1 & (a2 | a3 | right)) | (a2 & (a3 | b1)) | (b1 & b2) | (right & b3);
 }
 
 // Every cell of the middle column where a box would make three of a line of

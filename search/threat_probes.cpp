@@ -49,7 +49,9 @@ namespace {
 // (i, h), before being the board's winning cells of column c without the
 // box. A cell's answer changes only when the cell lies on a line of four with
 // the box, and then only along that line, so the trial box is never written.
-inline bool WinsBesideBox(const Board& board, int p, int i, int h, int c, int y, ColumnBits before) {
+// Always inline: the scan calls it for every column beside a move it looks at
+// closely, and as a call it costs the scan a tenth of its time.
+[[gnu::always_inline]] inline bool WinsBesideBox(const Board& board, int p, int i, int h, int c, int y, ColumnBits before) {
   const int bit = y + kGroundBit;
   if (before >> bit & 1) return true;  // a box only adds lines
   const ColumnBits box = ColumnBits{1} << (h + kGroundBit);

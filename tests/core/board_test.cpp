@@ -198,6 +198,27 @@ TEST(Board, LinesFollowTrialBoxesTakenOutLatestFirst) {
   }
 }
 
+// Columns full of one player's boxes from the storage's bottom row to its
+// top: every cell of the middle ones wins, the word a column out of date
+// holds too, and it must still be told apart from the lines as they change.
+TEST(Board, ColumnsWhoseEveryCellWinsFollowTheirWrites) {
+  Board b;
+  for (int col = -6; col <= 6; ++col)
+    for (int y = kStoreMinRow; y <= kStoreMaxRow; ++y) b.Set(col, y, 1);
+  ExpectLinesOf(b, 0, "filled");
+  EXPECT_EQ(b.WinningCells(1, 0), ~ColumnBits{0});
+  EXPECT_EQ(b.WinningCells(1, 0), ~ColumnBits{0});  // asked again
+  b.Set(1, 10, 0);  // out of turn: the box was never a trial box
+  ExpectLinesOf(b, 0, "one box out");
+  b.Set(1, 10, 2);
+  ExpectLinesOf(b, 0, "the other player's box in its place");
+  b.Set(1, 10, 0);
+  b.Set(1, 10, 1);  // a trial box again, taken back next
+  ExpectLinesOf(b, 0, "refilled");
+  b.Set(1, 10, 0);
+  ExpectLinesOf(b, 0, "the trial box taken back");
+}
+
 TEST(Board, ACopyAndAClearCarryTheDerivedData) {
   Board b;
   for (int h = 0; h < 5; ++h) b.Set(2, h, static_cast<Cell>(1 + h % 2));
