@@ -20,10 +20,9 @@ using detail::AddTerm;
 
 namespace {
 
-// CountWinsNear(game, p, col) after p's box in col, where moves is a scan of
-// p's moves before the box (the first pass's, or that of the opponent's
-// replies), which found none making two threats: unless the range has
-// widened since, the scan's threat of the move, its tests counted.
+// CountWinsNear(game, p, col) after p's box in col, where moves is the first
+// pass's scan of p's moves, which found none making two threats: unless the
+// box has widened the range, the scan's threat of the move, its tests counted.
 int CountWinsNearAsFirstPass(Game& game, int p, int col, const ScanMemory& moves) {
   if (game.leftCol != moves.left || game.rightCol != moves.right) return CountWinsNear(game, p, col);
 #ifndef NDEBUG
@@ -158,7 +157,7 @@ int ChooseStrong(Game& game, int p) {
               game.searchDepth = 0;
               const int ht = game.StackHeight(t);
               game.board.Set(t, ht, other);
-              CountWinsNearAsFirstPass(game, q, t, replies);
+              CountWinsNear(game, q, t);
               game.searchDepth = 1;
               game.TrialWiden(t);
               const int v = SearchForcedWin(game, q, replies, t);
