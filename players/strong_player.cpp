@@ -18,36 +18,6 @@ namespace potoran {
 
 using detail::AddTerm;
 
-namespace {
-
-// CountWinsNear(game, p, col) after p's box in col, where moves is the first
-// pass's scan of p's moves, which found none making two threats: unless the
-// box has widened the range, the scan's threat of the move, its tests counted.
-int CountWinsNearAsFirstPass(Game& game, int p, int col, const ScanMemory& moves) {
-  if (game.leftCol != moves.left || game.rightCol != moves.right) return CountWinsNear(game, p, col);
-#ifndef NDEBUG
-  const std::int16_t winCol = game.winCol;
-  const std::uint64_t tests = game.stats.makesFourCalls;
-  const int n = CountWinsNear(game, p, col);
-  const std::int16_t nearWinCol = game.winCol;
-  const std::uint64_t nearTests = game.stats.makesFourCalls - tests;
-  game.winCol = winCol;
-  game.stats.makesFourCalls = tests;
-#endif
-  const int found = moves.threats[static_cast<std::size_t>(col - moves.left)];
-  if (found != 0) {
-    CountWinsNearAsScanned(game, col, col + found - 4);
-  } else {
-    // No threat: one test for each column of the window in the range.
-    const int first = std::max<int>(col - 3, game.leftCol), last = std::min<int>(col + 3, game.rightCol);
-    game.stats.makesFourCalls += static_cast<std::uint64_t>(last - first + 1);
-  }
-  assert(n == (found != 0) && game.winCol == nearWinCol && game.stats.makesFourCalls - tests == nearTests);
-  return found != 0 ? 1 : 0;
-}
-
-}  // namespace
-
 int ChooseStrong(Game& game, int p) {
   Hooks& ui = game.hooks();
   const int q = 3 - p;
@@ -119,7 +89,7 @@ int ChooseStrong(Game& game, int p) {
     } else {
       game.board.Set(i, h, own);
       game.TrialWiden(i);
-      const int n = CountWinsNearAsFirstPass(game, p, i, moves);
+      const int n = CountWinsNearAsScanned(game, p, i, moves);
       if (n == 1) {
         // The first pass's scan is of the position before this box.
         score = static_cast<float>(240 * SearchForcedWin(game, p, moves, i));

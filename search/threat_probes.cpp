@@ -90,12 +90,37 @@ unsigned ThreeOfFourAt(const Board& board, int p, int i, int h, std::uint8_t kno
   return static_cast<unsigned>(detail::TwoOfThree(at(-3), at(-2), at(-1), at(1), at(2), at(3)) & 1);
 }
 
+// The columns of col's window that lie in the range: CountWinsNear tests the
+// landing cell of each.
+std::uint64_t ColumnsNear(const Game& game, int col) {
+  const int first = std::max<int>(col - 3, game.leftCol), last = std::min<int>(col + 3, game.rightCol);
+  return static_cast<std::uint64_t>(last - first + 1);
+}
+
 }  // namespace
 
 void CountWinsNearAsScanned(Game& game, int col, int threat) {
-  const int first = std::max<int>(col - 3, game.leftCol), last = std::min<int>(col + 3, game.rightCol);
-  game.stats.makesFourCalls += static_cast<std::uint64_t>(last - first + 1 + 1);
+  game.stats.makesFourCalls += ColumnsNear(game, col) + 1;  // and the cell above the threat
   game.winCol = static_cast<std::int16_t>(threat);
+}
+
+int CountWinsNearAsScanned(Game& game, int p, int col, const ScanMemory& scan) {
+  if (game.leftCol != scan.left || game.rightCol != scan.right) return CountWinsNear(game, p, col);
+#ifndef NDEBUG
+  // Checked builds ask the board too and compare.
+  const std::int16_t winCol = game.winCol;
+  const std::uint64_t tests = game.stats.makesFourCalls;
+  const int n = CountWinsNear(game, p, col);
+  const std::int16_t nearWinCol = game.winCol;
+  const std::uint64_t nearTests = game.stats.makesFourCalls - tests;
+  game.winCol = winCol;
+  game.stats.makesFourCalls = tests;
+#endif
+  const int found = scan.threats[static_cast<std::size_t>(col - scan.left)];
+  if (found != 0) CountWinsNearAsScanned(game, col, col + found - 4);
+  else game.stats.makesFourCalls += ColumnsNear(game, col);  // no landing cell wins
+  assert(n == (found != 0) && game.winCol == nearWinCol && game.stats.makesFourCalls - tests == nearTests);
+  return found != 0 ? 1 : 0;
 }
 
 int ScanReplies(Game& game, int p) { return ScanReplies(game, p, nullptr, nullptr, 0, 0); }

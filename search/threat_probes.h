@@ -47,6 +47,13 @@ int ScanReplies(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, 
 // the board again. The box need not stand yet.
 void CountWinsNearAsScanned(Game& game, int col, int threat);
 
+// CountWinsNear(game, p, col) after p's box in col, where scan is a scan of
+// p's moves (kept by ScanReplies) of the position before the box that found
+// no move making two threats: while the range is the one the scan saw, the
+// count, tests and winCol the scan knows of the move, without asking the
+// board; the board's count otherwise.
+int CountWinsNearAsScanned(Game& game, int p, int col, const ScanMemory& scan);
+
 // p's threat-making moves, leaving aside every move on top of which the
 // opponent would complete four: 0 none, 1 exactly one single-threat move
 // (replyCol, with winCol its threat), 2 a move giving CountWinsNear 2, 3
