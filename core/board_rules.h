@@ -52,7 +52,7 @@ inline bool Game::WouldMakeFour(int col, int h, int p) const {
 inline int Game::CountReach(int p) {
   int count = 0;
   const int found = ScanReach(p, leftCol - 1, rightCol + 1, count);
-  stats.makesFourCalls += static_cast<std::uint64_t>(ReachColumns() + found);  // one a column, one above each win
+  CountReachTests(found);
   return count > 2 ? 2 : count;
 }
 
@@ -97,7 +97,7 @@ inline int Game::CountReachNear(int p, int col, Bounds before) {
   scan(leftCol - 1, before.left - 2);
   scan(col - kLineReach, std::min(col + kLineReach, rightCol + 1));
   scan(before.right + 2, rightCol + 1);
-  stats.makesFourCalls += static_cast<std::uint64_t>(ReachColumns() + found);
+  CountReachTests(found);
   count = count > 2 ? 2 : count;
   assert(count == full && winCol == fullWinCol);
   return count;

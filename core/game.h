@@ -119,8 +119,10 @@ class Game {
   // win of p over the range before (and one column beyond each end) only by
   // boxes in col and the range they have widened.
   int CountReachNear(int p, int col, Bounds before);
-  // The columns CountReach scans: the range and one beyond each end.
-  int ReachColumns() const { return rightCol - leftCol + 3; }
+  // Counts the four-in-a-row tests of a CountReach that found that many
+  // winning landing cells: one for each column it scans (the range and one
+  // beyond each end) and one above each of them.
+  void CountReachTests(int found) { stats.makesFourCalls += static_cast<std::uint64_t>(rightCol - leftCol + 3 + found); }
   void TrialWiden(int col);
   void WidenBounds(int col);
   int MaxHeight() const;

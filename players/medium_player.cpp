@@ -113,7 +113,7 @@ int ChooseMedium(Game& game, int p) {
       bool noReach;
       if (o == 0) {
         noReach = true;
-        game.stats.makesFourCalls += static_cast<std::uint64_t>(game.ReachColumns());
+        game.CountReachTests(0);
       } else {
         noReach = game.CountReach(p) == 0;
       }
