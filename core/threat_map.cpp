@@ -27,6 +27,16 @@ constexpr bool WithinReach() {
 }
 static_assert(WithinReach(), "the marks of a box stay within the threat reach of its column, on its lines");
 
+// The number of set bits of a word of visited cells, summed in the word: the
+// build targets every x86-64, where std::popcount is a library call.
+constexpr unsigned CountCells(std::uint32_t v) {
+  v = v - ((v >> 1) & 0x55555555u);
+  v = (v & 0x33333333u) + ((v >> 2) & 0x33333333u);
+  v = (v + (v >> 4)) & 0x0F0F0F0Fu;
+  return (v * 0x01010101u) >> 24;
+}
+static_assert(CountCells(0) == 0 && CountCells(0x3FFFF) == 18 && CountCells(0x20005) == 3);
+
 // The line of kVisit[j] through the box: 0 across, 1 rising to the right,
 // 2 rising to the left.
 constexpr int LineOf(int j) { return kVisit[j][1] == 0 ? 0 : kVisit[j][1] == kVisit[j][0] ? 1 : 2; }
@@ -123,7 +133,7 @@ int Game::UpdateThreats(int col, int h, int p) {
   // Mostly no examined cell wins: nothing is marked, and the result is the
   // base when any cell is examined.
   if ((wins & examinedNow) == 0) {
-    stats.makesFourCalls += static_cast<std::uint64_t>(std::popcount(examinedNow));
+    stats.makesFourCalls += static_cast<std::uint64_t>(CountCells(examinedNow));
     return examinedNow != 0 ? base : 0;
   }
   // Otherwise cell by cell, as the marks written change which later cells
