@@ -2,6 +2,7 @@
 // The threat map: what the boxes placed so far mean for the future. Every real
 // move extends it (PlaceBox), undo rebuilds it, and the strong player scores it
 // and measures trial boxes against it.
+#include <array>
 #include <bit>
 #include <cassert>
 #include <cstdint>
@@ -27,25 +28,50 @@ constexpr bool WithinReach() {
 }
 static_assert(WithinReach(), "the marks of a box stay within the threat reach of its column, on its lines");
 
-// The number of set bits of a word of visited cells, summed in the word: the
-// build targets every x86-64, where std::popcount is a library call.
-constexpr unsigned CountCells(std::uint32_t v) {
-  v = v - ((v >> 1) & 0x55555555u);
-  v = (v & 0x33333333u) + ((v >> 2) & 0x33333333u);
-  v = (v + (v >> 4)) & 0x0F0F0F0Fu;
-  return (v * 0x01010101u) >> 24;
+// The cells around a box at (col, h) as a word of eight bits a column: bit
+// 8k + r for the cell of column col + k - 3 at height h + r - 3. The box's
+// own column (k = 3) is never visited.
+constexpr int CellBit(int dc, int dh) { return 8 * (dc + 3) + dh + 3; }
+constexpr int VisitBit(int j) { return CellBit(kVisit[j][0], kVisit[j][1]); }
+
+// The number of set bits of a word of cells, summed in the word: the build
+// targets every x86-64, where std::popcount is a library call.
+constexpr unsigned CountCells(std::uint64_t v) {
+  v = v - ((v >> 1) & 0x5555555555555555u);
+  v = (v & 0x3333333333333333u) + ((v >> 2) & 0x3333333333333333u);
+  v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+  return static_cast<unsigned>((v * 0x0101010101010101u) >> 56);
 }
-static_assert(CountCells(0) == 0 && CountCells(0x3FFFF) == 18 && CountCells(0x20005) == 3);
+constexpr std::uint64_t VisitedCells() {
+  std::uint64_t v = 0;
+  for (int j = 0; j < 18; ++j) v |= std::uint64_t{1} << VisitBit(j);
+  return v;
+}
+static_assert(CountCells(0) == 0 && CountCells(VisitedCells()) == 18 && CountCells(~std::uint64_t{0}) == 64,
+              "the visited cells are 18 distinct bits");
+
+// The marks of the cells that UpdateThreats for p examines: none, or the
+// opponent's.
+constexpr unsigned ExaminedMarks(int p) { return 1u << kMarkNone | 1u << (3 - p) | 1u << (6 - p); }
+// The same as a table by p - 1 and mark, 1 for an examined mark.
+constexpr std::array<std::array<std::uint8_t, 16>, 2> ExaminedTable() {
+  std::array<std::array<std::uint8_t, 16>, 2> t{};
+  for (int p = 1; p <= 2; ++p)
+    for (int m = 0; m < 16; ++m) t[p - 1][m] = static_cast<std::uint8_t>(ExaminedMarks(p) >> m & 1);
+  return t;
+}
+constexpr auto kExamined = ExaminedTable();
+static_assert(kMarkDead < 16, "every mark has its entry");
 
 // The line of kVisit[j] through the box: 0 across, 1 rising to the right,
 // 2 rising to the left.
 constexpr int LineOf(int j) { return kVisit[j][1] == 0 ? 0 : kVisit[j][1] == kVisit[j][0] ? 1 : 2; }
 
-// The visited cells, as bit j for kVisit[j], in which p's box would complete
+// The visited cells, as the bits of CellBit, in which p's box would complete
 // four along one of the three lines through p's box at (col, h), counting
 // that box whether it stands on the board or not. A line of four holding
 // both cells lies within three columns of the box.
-std::uint32_t WinsAlongBox(const Board& board, int p, int col, int h) {
+std::uint64_t WinsAlongBox(const Board& board, int p, int col, int h) {
   const ColumnBits* boxes = board.BoxesAround(p, col - 3);
   const int at = h + kGroundBit;
   // Each line's cells three columns either side of the box as bits 0..6,
@@ -64,9 +90,9 @@ std::uint32_t WinsAlongBox(const Board& board, int p, int col, int h) {
     const std::uint32_t m = line[l];
     four[l] = static_cast<std::uint32_t>(detail::Windows(m << 3, m << 2, m << 1, m >> 1, m >> 2, m >> 3));
   }
-  std::uint32_t cells = 0;
+  std::uint64_t cells = 0;
 #pragma GCC unroll 18
-  for (int j = 0; j < 18; ++j) cells |= (four[LineOf(j)] >> (kVisit[j][0] + 3) & 1) << j;
+  for (int j = 0; j < 18; ++j) cells |= static_cast<std::uint64_t>(four[LineOf(j)] >> (kVisit[j][0] + 3) & 1) << VisitBit(j);
   return cells;
 }
 }  // namespace
@@ -88,32 +114,33 @@ int Game::UpdateThreats(int col, int h, int p) {
   const int a = 3 - p;
   const auto own = static_cast<std::uint8_t>(p);
   const auto stacked = static_cast<std::uint8_t>(p + 3);
-  // The marks of the cells that are examined: none, or the opponent's.
-  const unsigned examined = 1u << kMarkNone | 1u << a | 1u << (a + 3);
+  const unsigned examined = ExaminedMarks(p);
   // Marks are written only beside the box's column.
   const int base = threatMap.at(col, h + 1) == own ? -1 : 0;
-  // Which visited cells would complete four with the box, as bit j for
-  // kVisit[j]: the board's winning cells, which may leave the box out, and
+  // Which visited cells would complete four with the box, as the bits of
+  // CellBit: the board's winning cells, which may leave the box out, and
   // the lines through the box, unless it makes three of none of their fours
   // (then it gives no cell beside it a new line to complete). And which are
   // examined as the marks stand now.
   const int at = h + kGroundBit;
-  std::uint32_t wins = (board.ThreeOfFourCells(p, col) >> at & 1) != 0 ? WinsAlongBox(board, p, col, h) : 0;
-  std::uint32_t examinedNow = 0;
+  std::uint64_t wins = (board.ThreeOfFourCells(p, col) >> at & 1) != 0 ? WinsAlongBox(board, p, col, h) : 0;
+  std::uint64_t examinedNow = 0;
   {
-    ColumnBits winning[7], taken[7];
+    // The board's words from height h - 3 up, and the heights r of a column
+    // at or above the ground.
+    const int low = at - 3;
+    const unsigned ground = h >= 3 ? 0x7Fu : 0x7Fu << (3 - h) & 0x7Fu;
+    const std::uint8_t* examines = kExamined[p - 1].data();
+#pragma GCC unroll 7
     for (int k = 0; k < 7; ++k) {
       if (k == 3) continue;
-      winning[k] = board.WinningCells(p, col + k - 3);
-      taken[k] = board.Boxes(1, col + k - 3) | board.Boxes(2, col + k - 3);
-    }
-#pragma GCC unroll 18
-    for (int j = 0; j < 18; ++j) {
-      const int k = kVisit[j][0] + 3, y = h + kVisit[j][1], bit = y + kGroundBit;
-      wins |= static_cast<std::uint32_t>(winning[k] >> bit & 1) << j;
-      const unsigned cell = (examined >> threatMap.at(col + kVisit[j][0], y)) & static_cast<unsigned>(y >= 0) &
-                            static_cast<unsigned>(~taken[k] >> bit);
-      examinedNow |= (cell & 1u) << j;
+      const int dc = k - 3, n = dc < 0 ? -dc : dc, x = col + dc;
+      const unsigned marks = static_cast<unsigned>(examines[threatMap.at(x, h - n)]) << (3 - n) |
+                             static_cast<unsigned>(examines[threatMap.at(x, h)]) << 3 |
+                             static_cast<unsigned>(examines[threatMap.at(x, h + n)]) << (3 + n);
+      const auto empty = static_cast<unsigned>(~(board.Boxes(1, x) | board.Boxes(2, x)) >> low);
+      examinedNow |= static_cast<std::uint64_t>(marks & empty & ground) << (8 * k);
+      wins |= (board.WinningCells(p, x) >> low & 0x7F) << (8 * k);
     }
   }
 #ifndef NDEBUG
@@ -125,9 +152,9 @@ int Game::UpdateThreats(int col, int h, int p) {
     ColumnBits around[7];
     for (int k = 0; k < 7; ++k) around[k] = board.Boxes(p, x - 3 + k);
     around[3 - kVisit[j][0]] |= ColumnBits{1} << at;
-    assert(((wins >> j & 1) != 0) == detail::FourThrough(around + 3, y + kGroundBit));
+    assert(((wins >> VisitBit(j) & 1) != 0) == detail::FourThrough(around + 3, y + kGroundBit));
     const bool cell = (examined >> threatMap.at(x, y) & 1) != 0 && y >= 0 && board.at(x, y) == 0;
-    assert(((examinedNow >> j & 1) != 0) == cell);
+    assert(((examinedNow >> VisitBit(j) & 1) != 0) == cell);
   }
 #endif
   // Mostly no examined cell wins: nothing is marked, and the result is the
@@ -149,7 +176,7 @@ int Game::UpdateThreats(int col, int h, int p) {
     r = base;
     ++tests;
     // Whether p's box in (x, y) would complete four; the box is never written.
-    const bool cellWins = (wins >> j & 1) != 0;
+    const bool cellWins = (wins >> VisitBit(j) & 1) != 0;
     if (cellWins) {
       const int i = x - kStoreMinCol;
       markedColumns[i / 64] |= std::uint64_t{1} << (i % 64);

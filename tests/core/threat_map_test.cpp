@@ -148,6 +148,44 @@ TEST(UpdateThreats, ResultWithoutAWinningCell) {
   }
 }
 
+// Each examined cell is one four-in-a-row test: of the 18 visited cells those
+// at or above the ground, empty, and without a mark of the box's own side or
+// a dead mark. A box at (0, h) on an empty board sees 12 cells at h = 0, two
+// more for every row up to 18; boxes and marks take theirs away.
+TEST(UpdateThreats, CountsTheCellsItExamines) {
+  struct Mark {
+    int col, h, mark;
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    int h, p;
+    std::vector<Mark> marks;
+    std::uint64_t tests;
+  };
+  const Case cases[] = {
+      {"on the ground", {"..........."}, 0, 1, {}, 12},
+      {"one row up", {"..........."}, 1, 1, {}, 14},
+      {"two rows up", {"..........."}, 2, 2, {}, 16},
+      {"three rows up", {"..........."}, 3, 1, {}, 18},
+      {"boxes beside it, one cell winning", {"....2.1.1.."}, 0, 1, {}, 9},
+      {"boxes on its lines", {"....2......", "...11......", "...22...2.."}, 1, 2, {}, 10},
+      // Player 1 examines none, 2 and 5; player 2 none, 1 and 4.
+      {"marks, player 1", {"..........."}, 0, 1, {{1, 1, 1}, {-1, 1, 4}, {3, 0, 8}, {2, 0, 2}, {-2, 0, 5}, {2, 2, 3}}, 8},
+      {"marks, player 2", {"..........."}, 0, 2, {{1, 1, 1}, {-1, 1, 4}, {3, 0, 8}, {2, 0, 2}, {-2, 0, 5}, {2, 2, 3}}, 8},
+      {"own and shared marks, player 2", {"..........."}, 3, 2, {{-3, 6, 2}, {-3, 0, 5}, {3, 6, 2}, {3, 0, 3}}, 14},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game g;
+    SetPosition(g, -5, 5, c.rows);
+    for (const Mark& m : c.marks) g.threatMap.at(m.col, m.h) = static_cast<std::uint8_t>(m.mark);
+    const std::uint64_t before = g.stats.makesFourCalls;
+    g.UpdateThreats(0, c.h, c.p);
+    EXPECT_EQ(g.stats.makesFourCalls - before, c.tests);
+  }
+}
+
 // A box judged without being written marks what the same box standing on the
 // board marks, with the same result and tests: for both players' boxes on
 // every landing cell and on top of it, over boards whose lines the boxes
