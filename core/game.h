@@ -164,6 +164,10 @@ class Game {
   // The same for the column's stack as if it were height boxes tall (its
   // landing cell at height), with the marks as they stand.
   int ColumnThreatScore(int col, int p, int top, int height) const;
+  // ColumnThreatScore(col, x, top + t, height) for both players x and t = 0
+  // and 1 (the top one height higher), from one pass up the column:
+  // result[x - 1][t].
+  std::array<std::array<int, 2>, 2> ColumnThreatScores(int col, int top, int height) const;
   void RebuildThreats();
 
   // ---- Seats, settings, game in progress (game_flow.cpp) ----

@@ -265,29 +265,57 @@ constexpr MarkWeights kMarkWeights[2] = {
     {{0, 3, -2, 0, 9, -8, 0, 0}, {0, 1, -1, 0, 4, -3, 0, 0}, 1 << 2 | 1 << 5},
     {{0, -2, 3, 0, -8, 9, 0, 0}, {0, -1, 1, 0, -3, 4, 0, 0}, 1 << 1 | 1 << 4},
 };
-}  // namespace
 
-int Game::ColumnThreatScore(int col, int p, int top, int height) const {
-  const MarkWeights& w = kMarkWeights[p - 1];
+// p's share of ThreatScore in col from height up to (not including) top.
+int ScanColumn(const Grid<std::uint8_t>& map, int col, const MarkWeights& w, int top, int height) {
   int sum = 0;
-  int i = height;
-  for (; i != top; ++i) {
-    const int m = threatMap.at(col, i);
+  for (int i = height; i != top; ++i) {
+    const int m = map.at(col, i);
     if (m == kMarkDead) return sum;
     assert(m < 8);  // mark 7 never occurs
     sum += w.strong[m];
     if ((w.opponent >> m & 1) != 0) {
-      ++i;
-      break;
+      for (++i; i != top; ++i) {
+        const int n = map.at(col, i);
+        if (n == kMarkDead) return sum;
+        assert(n < 8);
+        sum += w.weak[n];
+      }
+      return sum;
     }
   }
+  return sum;
+}
+}  // namespace
+
+int Game::ColumnThreatScore(int col, int p, int top, int height) const {
+  return ScanColumn(threatMap, col, kMarkWeights[p - 1], top, height);
+}
+
+std::array<std::array<int, 2>, 2> Game::ColumnThreatScores(int col, int top, int height) const {
+  // Both players' scans of ScanColumn side by side: each goes over from its
+  // strong weights to its weak ones after its first opponent mark.
+  const std::int8_t* weights[2] = {kMarkWeights[0].strong, kMarkWeights[1].strong};
+  int sum[2] = {0, 0};
+  int i = height;
   for (; i != top; ++i) {
     const int m = threatMap.at(col, i);
     if (m == kMarkDead) break;
-    assert(m < 8);
-    sum += w.weak[m];
+    assert(m < 8);  // mark 7 never occurs
+    for (int x = 0; x < 2; ++x) {
+      sum[x] += weights[x][m];
+      if ((kMarkWeights[x].opponent >> m & 1) != 0) weights[x] = kMarkWeights[x].weak;
+    }
   }
-  return sum;
+  std::array<std::array<int, 2>, 2> scores{};
+  const int m = i == top ? threatMap.at(col, top) : static_cast<int>(kMarkDead);
+  assert(m < 8 || m == kMarkDead);
+  for (int x = 0; x < 2; ++x) {
+    scores[x] = {sum[x], m == kMarkDead ? sum[x] : sum[x] + weights[x][m]};
+    assert(scores[x][0] == ColumnThreatScore(col, x + 1, top, height));
+    assert(scores[x][1] == ColumnThreatScore(col, x + 1, top + 1, height));
+  }
+  return scores;
 }
 
 // Brings the map back in line with the board after undo: clears the marks up to

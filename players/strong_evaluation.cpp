@@ -12,13 +12,15 @@ using detail::AddTerm;
 
 RealPosition::RealPosition(const Game& game, int p)
     : left_(game.leftCol), right_(game.rightCol), tallest_(game.TallestStacks()) {
-  for (int j = left_; j <= right_; ++j) {
-    stackSum_ += game.StackHeight(j);
-    for (int x = 1; x <= 2; ++x) {
-      const int s = game.ColumnThreatScore(j, x, tallest_.top);
-      columns_[x - 1][j - kStoreMinCol] = static_cast<std::int16_t>(s);
-      totals_[x - 1] += s;
-    }
+  for (int j = left_ - kOuter; j <= right_ + kOuter; ++j) {
+    const bool real = j >= left_ && j <= right_;
+    if (real) stackSum_ += game.StackHeight(j);
+    const auto s = game.ColumnThreatScores(j, tallest_.top, game.StackHeight(j));
+    for (int x = 0; x < 2; ++x)
+      for (int t = 0; t <= 1; ++t) {
+        scores_[t][x][j - kStoreMinCol] = static_cast<std::int16_t>(s[x][t]);
+        if (real) totals_[t][x] += s[x][t];
+      }
   }
   for (int col = left_ + 1; col <= right_ - 1; ++col)
     for (int y = 0; y <= 2; ++y) {
@@ -33,19 +35,25 @@ int RealPosition::ThreatScore(const Game& game, int x, int col, int height) cons
   const int top = std::max(tallest_.top, height);
   const auto column = [&](int j) { return game.ColumnThreatScore(j, x, top, j == col ? height : game.StackHeight(j)); };
   int sum = 0;
-  if (top != tallest_.top) {
+  if (top > tallest_.top + 1) {  // never from a box on a real stack
     for (int j = game.leftCol; j <= game.rightCol; ++j) sum += column(j);
     return sum;
   }
-  sum = totals_[x - 1];
+  const auto& kept = scores_[top - tallest_.top][x - 1];
+  sum = totals_[top - tallest_.top][x - 1];
   // Of the real columns, col's stack has changed, and the marks of those
   // that the candidate's boxes marked, all within reach of col.
   const int near = std::max(col - Game::kThreatReach, left_), far = std::min(col + Game::kThreatReach, right_);
   for (int j = near; j <= far; ++j)
-    if (j == col || game.ColumnMarked(j)) sum += column(j) - columns_[x - 1][j - kStoreMinCol];
-  // The columns the range has widened into.
-  for (int j = game.leftCol; j < left_; ++j) sum += column(j);
-  for (int j = right_ + 1; j <= game.rightCol; ++j) sum += column(j);
+    if (j == col || game.ColumnMarked(j)) sum += column(j) - kept[j - kStoreMinCol];
+  // The columns the range has widened into, with their real marks unless
+  // the candidate's boxes marked them.
+  const auto widened = [&](int j) {
+    const bool keptReal = j >= left_ - kOuter && j <= right_ + kOuter && !game.ColumnMarked(j);
+    return keptReal ? kept[j - kStoreMinCol] : column(j);
+  };
+  for (int j = game.leftCol; j < left_; ++j) sum += widened(j);
+  for (int j = right_ + 1; j <= game.rightCol; ++j) sum += widened(j);
 #ifndef NDEBUG
   int whole = 0;
   for (int j = game.leftCol; j <= game.rightCol; ++j) whole += column(j);

@@ -59,8 +59,9 @@ class CandidateMarks {
 // only in its own column and the marks only around it, and its range widens
 // only by empty columns: so the tallest stacks, the sum of the stacks and the
 // low rows are the real ones when the evaluation reads them, and the threat
-// scores need only the columns around the candidate worked out afresh, unless
-// its box makes the tallest stack taller.
+// scores need only the columns around the candidate worked out afresh, with
+// the top of the tallest stack or one higher when the candidate's box makes
+// that stack taller.
 class RealPosition {
  public:
   // The game in the real position; p is the side to move.
@@ -79,12 +80,19 @@ class RealPosition {
   int LowBalance() const { return lowBalance_; }
 
  private:
+  // The empty columns kept beside the real range on either side: as many as
+  // one box can widen it by.
+  static constexpr int kOuter = 2;
   int left_, right_;
   HeightRecords tallest_;
   int stackSum_ = 0;
   int lowBalance_ = 0;
-  std::array<int, 2> totals_{};
-  std::array<std::array<std::int16_t, kStoreCols>, 2> columns_;  // by column - kStoreMinCol
+  // Each column's Game::ColumnThreatScore with the real marks and stacks,
+  // by the top (t = 0 the tallest stack's height, t = 1 one higher), player
+  // x - 1 and column - kStoreMinCol, from kOuter columns left of the real
+  // range to kOuter right of it; and their sums over the real range.
+  std::array<std::array<std::array<std::int16_t, kStoreCols>, 2>, 2> scores_;
+  std::array<std::array<int, 2>, 2> totals_{};
 };
 
 // What the strong player's scored pass hands to the evaluation of candidate

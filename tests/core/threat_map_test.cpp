@@ -266,6 +266,39 @@ TEST(ThreatScore, WeighsOwnMarksUpToTheFirstOpponentMark) {
   EXPECT_EQ(g.ThreatScore(1), 3 + 9 - 2 + 1);
 }
 
+// One column's share for both players, up to the top and one height higher,
+// from one pass: the first opponent mark switches each player to the light
+// weights on its own, and a dead cell ends both.
+TEST(ThreatScore, OneColumnForBothPlayersAndTwoTops) {
+  struct Case {
+    const char* marks;  // from height 0 up; the last is the cell at the top
+    int height;
+    int scores[2][2];  // by player, then top and one higher
+  };
+  const Case cases[] = {
+      {"1024", 0, {{3 + 0 - 2, 3 + 0 - 2 + 4}, {-2 + 0 + 1, -2 + 0 + 1 - 3}}},
+      {"108", 0, {{3, 3}, {-2, -2}}},
+      {"45", 0, {{9, 9 - 8}, {-8, -8 + 4}}},
+      {"2", 0, {{0, -2}, {0, 3}}},
+      {"8", 0, {{0, 0}, {0, 0}}},
+      {"8812", 2, {{3, 3 - 2}, {-2, -2 + 1}}},
+      {"0530", 1, {{-8 + 0, -8 + 0 + 0}, {9 + 0, 9 + 0 + 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.marks);
+    Game g;
+    SetPosition(g, -1, 1, {"..."});
+    const int top = static_cast<int>(std::string(c.marks).size()) - 1;
+    for (int h = 0; h <= top; ++h) g.threatMap.at(0, h) = static_cast<std::uint8_t>(c.marks[h] - '0');
+    const auto both = g.ColumnThreatScores(0, top, c.height);
+    for (int x = 1; x <= 2; ++x)
+      for (int t = 0; t <= 1; ++t) {
+        EXPECT_EQ(g.ColumnThreatScore(0, x, top + t, c.height), c.scores[x - 1][t]) << "player " << x << ", top +" << t;
+        EXPECT_EQ(both[x - 1][t], c.scores[x - 1][t]) << "player " << x << ", top +" << t;
+      }
+  }
+}
+
 TEST(RebuildThreats, MatchesAColumnByColumnReplay) {
   // Play a game, take its last two boxes off, rebuild: the marks must equal
   // those of a fresh map built by the same replay of the remaining boxes.

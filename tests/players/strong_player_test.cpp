@@ -126,35 +126,53 @@ struct EvalTable {
 // A candidate's threat scores, worked out from the real position's columns
 // and only those around the candidate afresh, are those of the whole range:
 // for either player's box in every column, the tallest stack (whose box makes
-// the top higher) included, on a range widened past the real one.
+// the top higher) included, on a range widened past the real one, also into
+// columns that carry marks of their own, with marks at the tallest stack's
+// height, which count once a box makes it taller.
 TEST(RealPosition, ThreatScoresAgreeWithTheWholeRange) {
-  Game game;
-  testing::SetPosition(game, -5, 5, {"......2....", ".....21.1..", "....1122.2.", "...2121121."});
-  game.RebuildThreats();
-  ASSERT_NE(game.ThreatScore(1), 0);
-  ASSERT_NE(game.ThreatScore(2), 0);
-  const RealPosition real(game, 1);
-  for (int i = -5; i <= 5; ++i)
-    for (int p = 1; p <= 2; ++p) {
-      SCOPED_TRACE(::testing::Message() << "column " << i << ", player " << p);
-      const Grid<std::uint8_t> marks = game.threatMap;
-      const int h = game.StackHeight(i);
-      game.board.Set(i, h, static_cast<Cell>(p));
-      game.markedColumns.fill(0);
-      game.UpdateThreats(i, h, p);
-      game.leftCol = -7;
-      game.rightCol = 6;
-      const int whole[2] = {game.ThreatScore(1), game.ThreatScore(2)};
-      EXPECT_EQ(real.ThreatScore(game, 1, i, h + 1), whole[0]);
-      EXPECT_EQ(real.ThreatScore(game, 2, i, h + 1), whole[1]);
-      // The same with the box only judged, not standing.
-      game.board.Set(i, h, 0);
-      EXPECT_EQ(real.ThreatScore(game, 1, i, h + 1), whole[0]);
-      EXPECT_EQ(real.ThreatScore(game, 2, i, h + 1), whole[1]);
-      game.threatMap = marks;
-      game.leftCol = -5;
-      game.rightCol = 5;
-    }
+  struct Mark {
+    int col, h, mark;
+  };
+  struct Case {
+    std::vector<std::string> rows;  // from column -5
+    int left, right;                // the widened range
+    std::vector<Mark> marks;        // besides those of the boxes
+  };
+  const Case cases[] = {
+      {{"......2....", ".....21.1..", "....1122.2.", "...2121121."}, -7, 6, {{-4, 4, 1}, {5, 4, 2}}},
+      {{"..1........", ".22........", ".111..2.22."}, -7, 7, {{-7, 0, 1}, {-6, 1, 2}, {-6, 0, 4}, {6, 0, 5}, {7, 2, 1}, {7, 3, kMarkDead}, {2, 3, 2}, {4, 3, 4}}},
+      {{"........2..", "........12.", "........21.", ".11.1..212."}, -6, 7, {{-6, 3, 1}, {-6, 4, 2}, {6, 1, 2}, {7, 0, 4}, {-2, 4, 1}, {-4, 4, 5}}},
+  };
+  for (const Case& c : cases) {
+    Game game;
+    testing::SetPosition(game, -5, 5, c.rows);
+    game.RebuildThreats();
+    for (const Mark& m : c.marks) game.threatMap.at(m.col, m.h) = static_cast<std::uint8_t>(m.mark);
+    ASSERT_NE(game.ThreatScore(1), 0);
+    ASSERT_NE(game.ThreatScore(2), 0);
+    const RealPosition real(game, 1);
+    for (int i = -5; i <= 5; ++i)
+      for (int p = 1; p <= 2; ++p) {
+        SCOPED_TRACE(::testing::Message() << c.rows[0] << ": column " << i << ", player " << p);
+        const Grid<std::uint8_t> marks = game.threatMap;
+        const int h = game.StackHeight(i);
+        game.board.Set(i, h, static_cast<Cell>(p));
+        game.markedColumns.fill(0);
+        game.UpdateThreats(i, h, p);
+        game.leftCol = static_cast<std::int16_t>(c.left);
+        game.rightCol = static_cast<std::int16_t>(c.right);
+        const int whole[2] = {game.ThreatScore(1), game.ThreatScore(2)};
+        EXPECT_EQ(real.ThreatScore(game, 1, i, h + 1), whole[0]);
+        EXPECT_EQ(real.ThreatScore(game, 2, i, h + 1), whole[1]);
+        // The same with the box only judged, not standing.
+        game.board.Set(i, h, 0);
+        EXPECT_EQ(real.ThreatScore(game, 1, i, h + 1), whole[0]);
+        EXPECT_EQ(real.ThreatScore(game, 2, i, h + 1), whole[1]);
+        game.threatMap = marks;
+        game.leftCol = -5;
+        game.rightCol = 5;
+      }
+  }
 }
 
 // On an empty board a ground cell scores the six lines that stay above the
