@@ -63,9 +63,32 @@ constexpr std::array<std::array<std::uint8_t, 16>, 2> ExaminedTable() {
 constexpr auto kExamined = ExaminedTable();
 static_assert(kMarkDead < 16, "every mark has its entry");
 
-// The line of kVisit[j] through the box: 0 across, 1 rising to the right,
-// 2 rising to the left.
-constexpr int LineOf(int j) { return kVisit[j][1] == 0 ? 0 : kVisit[j][1] == kVisit[j][0] ? 1 : 2; }
+// The cells of a line through the box, bit k for column col + k - 3 (the
+// box's own bit 3 left out), as the bits of CellBit: along the box's row,
+// rising to the right (column col + t at height h + t), rising to the left
+// (at height h - t). A multiply moves each bit to its place, no two of them
+// meeting on the way; bit 6 of the last goes on its own, as it would meet bit 0.
+constexpr std::uint64_t AcrossCells(std::uint32_t x) {
+  return ((x & 0x77u) * 0x0002040810204081ull & 0x0101010101010101ull) << 3;
+}
+constexpr std::uint64_t RisingCells(std::uint32_t x) { return (x & 0x77u) * 0x0101010101010101ull & 0x0040201008040201ull; }
+constexpr std::uint64_t FallingCells(std::uint32_t x) {
+  return ((x & 0x37u) * 0x41041041ull & 0x810204081ull) << 6 | static_cast<std::uint64_t>(x >> 6 & 1) << CellBit(3, -3);
+}
+constexpr bool LineCellsInPlace() {
+  for (std::uint32_t x = 0; x < 1024; ++x) {  // the windows reach bit 9
+    std::uint64_t across = 0, rising = 0, falling = 0;
+    for (int k = 0; k < 7; ++k) {
+      if (k == 3 || (x >> k & 1) == 0) continue;
+      across |= std::uint64_t{1} << CellBit(k - 3, 0);
+      rising |= std::uint64_t{1} << CellBit(k - 3, k - 3);
+      falling |= std::uint64_t{1} << CellBit(k - 3, 3 - k);
+    }
+    if (AcrossCells(x) != across || RisingCells(x) != rising || FallingCells(x) != falling) return false;
+  }
+  return true;
+}
+static_assert(LineCellsInPlace(), "each line's cells land on their own bits");
 
 // The visited cells, as the bits of CellBit, in which p's box would complete
 // four along one of the three lines through p's box at (col, h), counting
@@ -73,16 +96,17 @@ constexpr int LineOf(int j) { return kVisit[j][1] == 0 ? 0 : kVisit[j][1] == kVi
 // both cells lies within three columns of the box.
 std::uint64_t WinsAlongBox(const Board& board, int p, int col, int h) {
   const ColumnBits* boxes = board.BoxesAround(p, col - 3);
-  const int at = h + kGroundBit;
+  const int low = h + kGroundBit - 3;  // the bit of height h - 3
   // Each line's cells three columns either side of the box as bits 0..6,
   // the box in bit 3.
   std::uint32_t line[3] = {1u << 3, 1u << 3, 1u << 3};
+#pragma GCC unroll 7
   for (int t = -3; t <= 3; ++t) {
     if (t == 0) continue;
-    const ColumnBits b = boxes[t + 3];
-    line[0] |= static_cast<std::uint32_t>(b >> at & 1) << (t + 3);
-    line[1] |= static_cast<std::uint32_t>(b >> (at + t) & 1) << (t + 3);
-    line[2] |= static_cast<std::uint32_t>(b >> (at - t) & 1) << (t + 3);
+    const auto b = static_cast<std::uint32_t>(boxes[t + 3] >> low);  // heights h - 3 .. as bits 0 ..
+    line[0] |= (b >> 3 & 1) << (t + 3);
+    line[1] |= (b >> (3 + t) & 1) << (t + 3);
+    line[2] |= (b >> (3 - t) & 1) << (t + 3);
   }
   // The cells of each line that would complete one of its windows of four.
   std::uint32_t four[3];
@@ -90,10 +114,7 @@ std::uint64_t WinsAlongBox(const Board& board, int p, int col, int h) {
     const std::uint32_t m = line[l];
     four[l] = static_cast<std::uint32_t>(detail::Windows(m << 3, m << 2, m << 1, m >> 1, m >> 2, m >> 3));
   }
-  std::uint64_t cells = 0;
-#pragma GCC unroll 18
-  for (int j = 0; j < 18; ++j) cells |= static_cast<std::uint64_t>(four[LineOf(j)] >> (kVisit[j][0] + 3) & 1) << VisitBit(j);
-  return cells;
+  return AcrossCells(four[0]) | RisingCells(four[1]) | FallingCells(four[2]);
 }
 }  // namespace
 
