@@ -24,6 +24,10 @@ class Grid {
     return cells_[Index(col, h)];
   }
 
+  // How far apart the cells of a column at neighbouring heights lie:
+  // &at(col, h + 1) is &at(col, h) + kRowStride.
+  static constexpr int kRowStride = kStoreCols;
+
   static constexpr bool InStorage(int col, int h) {
     return col >= kStoreMinCol && col <= kStoreMaxCol && h >= kStoreMinRow && h <= kStoreMaxRow;
   }
@@ -46,7 +50,7 @@ class Grid {
 
  private:
   static constexpr int Index(int col, int h) {
-    return (h - kStoreMinRow) * kStoreCols + (col - kStoreMinCol);
+    return (h - kStoreMinRow) * kRowStride + (col - kStoreMinCol);
   }
   std::array<T, static_cast<std::size_t>(kStoreRows) * kStoreCols> cells_;
 };

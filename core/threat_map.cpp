@@ -152,14 +152,20 @@ int Game::UpdateThreats(int col, int h, int p) {
     const int low = at - 3;
     const unsigned ground = h >= 3 ? 0x7Fu : 0x7Fu << (3 - h) & 0x7Fu;
     const std::uint8_t* examines = kExamined[p - 1].data();
+    // The marks around the box, and both players' boxes of the columns from col - 3.
+    const std::uint8_t* marksAround = &threatMap.at(col, h);
+    constexpr int row = Grid<std::uint8_t>::kRowStride;
+    const ColumnBits* ones = board.BoxesAround(1, col - 3);
+    const ColumnBits* twos = board.BoxesAround(2, col - 3);
 #pragma GCC unroll 7
     for (int k = 0; k < 7; ++k) {
       if (k == 3) continue;
       const int dc = k - 3, n = dc < 0 ? -dc : dc, x = col + dc;
-      const unsigned marks = static_cast<unsigned>(examines[threatMap.at(x, h - n)]) << (3 - n) |
-                             static_cast<unsigned>(examines[threatMap.at(x, h)]) << 3 |
-                             static_cast<unsigned>(examines[threatMap.at(x, h + n)]) << (3 + n);
-      const auto empty = static_cast<unsigned>(~(board.Boxes(1, x) | board.Boxes(2, x)) >> low);
+      assert(Board::InStorage(x, h - n) && Board::InStorage(x, h + n));
+      const unsigned marks = static_cast<unsigned>(examines[marksAround[dc - n * row]]) << (3 - n) |
+                             static_cast<unsigned>(examines[marksAround[dc]]) << 3 |
+                             static_cast<unsigned>(examines[marksAround[dc + n * row]]) << (3 + n);
+      const auto empty = static_cast<unsigned>(~(ones[k] | twos[k]) >> low);
       examinedNow |= static_cast<std::uint64_t>(marks & empty & ground) << (8 * k);
       wins |= (board.WinningCells(p, x) >> low & 0x7F) << (8 * k);
     }
