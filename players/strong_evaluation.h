@@ -24,7 +24,7 @@ class CandidateMarks {
   // Column col, landing height h.
   CandidateMarks(const Grid<std::uint8_t>& map, int col, int h)
       : first_(col - Game::kThreatReach), high_(std::max(kTopRow, h + 1 + Game::kThreatReach)) {
-    map.CopyBandOut(first_, kWidth, kLowest, high_, marks_.data());
+    map.CopyBandOut(first_, kStride, kLowest, high_, marks_.data());
   }
   // Writes the kept marks of the rows low..high back into those of the
   // columns first..last that are kept and that UpdateThreats has marked since
@@ -36,22 +36,25 @@ class CandidateMarks {
     high = std::min(high, high_);
     if (from > to || low > high) return;
     for (int c = from; c <= to; ++c) {
-      const std::uint8_t* kept = &marks_[(low - kLowest) * kWidth + c - first_];
+      const std::uint8_t* kept = &marks_[(low - kLowest) * kStride + c - first_];
       if (!game.ColumnMarked(c)) {
 #ifndef NDEBUG
-        for (int h = low; h <= high; ++h, kept += kWidth) assert(game.threatMap.at(c, h) == *kept);
+        for (int h = low; h <= high; ++h, kept += kStride) assert(game.threatMap.at(c, h) == *kept);
 #endif
         continue;
       }
-      for (int h = low; h <= high; ++h, kept += kWidth) game.threatMap.at(c, h) = *kept;
+      for (int h = low; h <= high; ++h, kept += kStride) game.threatMap.at(c, h) = *kept;
     }
   }
   // Every kept mark back.
   void Restore(Game& game) const { Restore(game, first_, first_ + kWidth - 1, kLowest, high_); }
 
  private:
+  // The marks kept of a row: the columns kept and one more, so that a row is
+  // one word.
+  static constexpr int kStride = kWidth + 1;
   int first_, high_;
-  std::array<std::uint8_t, kWidth*(kStoreMaxRow - kLowest + 1)> marks_;
+  std::array<std::uint8_t, kStride*(kStoreMaxRow - kLowest + 1)> marks_;
 };
 
 // What the evaluation reads of the real position, worked out once for all the
