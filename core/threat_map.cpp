@@ -322,6 +322,7 @@ int Game::ColumnThreatScore(int col, int p, int top, int height) const {
 std::array<std::array<int, 2>, 2> Game::ColumnThreatScores(int col, int top, int height) const {
   // Both players' scans of ScanColumn side by side: each goes over from its
   // strong weights to its weak ones after its first opponent mark.
+  assert(height <= top);
   const std::int8_t* weights[2] = {kMarkWeights[0].strong, kMarkWeights[1].strong};
   int sum[2] = {0, 0};
   int i = height;
