@@ -10,6 +10,23 @@ namespace potoran {
 
 using detail::AddTerm;
 
+namespace {
+// A whole line's term by the boxes on it: code 4 for each of p's, 1 for
+// each of q's.
+void AddLineTerm(float& score, int code) {
+  switch (code) {
+    case 0: AddTerm(score, 0.5); break;
+    case 1: AddTerm(score, 1); break;
+    case 2: AddTerm(score, 2); break;
+    case 4: AddTerm(score, 2); break;
+    case 8: AddTerm(score, 3); break;
+    default: break;
+  }
+}
+}  // namespace
+
+static_assert(RealPosition::kNearCells == RealPosition::NearCell(3, 3) + 1, "every cell within three has its place");
+
 RealPosition::RealPosition(const Game& game, int p)
     : left_(game.leftCol), right_(game.rightCol), tallest_(game.TallestStacks()) {
   for (int j = left_ - kOuter; j <= right_ + kOuter; ++j) {
@@ -27,6 +44,12 @@ RealPosition::RealPosition(const Game& game, int p)
       const int box = game.board.at(col, y);
       if (box == p) ++lowBalance_;
       else if (box == 3 - p) --lowBalance_;
+    }
+  for (int row = 0; row < kLines; ++row)
+    for (int k = 0; k < 3; ++k) {
+      const int dc = game.lineTable[row][2 * k], dh = game.lineTable[row][2 * k + 1];
+      assert(dc != 0 && dc >= -3 && dc <= 3 && (dh == 0 || dh == dc || dh == -dc));
+      lines_[row][k] = static_cast<std::uint8_t>(NearCell(dc, dh));
     }
 }
 
@@ -98,37 +121,72 @@ void EvaluatePosition(Game& game, const Candidate& c, float& score) {
       if (mark(i + dc, h + dh) == kMarkDead) AddTerm(score, -1.5);
     }
 
-  // The horizontal and diagonal lines through the cell.
-  for (int row = 0; row <= 11; ++row) {
-    const std::int16_t* line = game.lineTable[row];
-    int lineCode = 0;
-    bool whole = true;
-    for (int k = 0; k < 3; ++k) {
-      const int x = i + line[2 * k], y = h + line[2 * k + 1];
-      if (y < 0) {
-        whole = false;
-        break;
+#ifndef NDEBUG
+  const float before = score;
+#endif
+  // The horizontal and diagonal lines through the cell. A line ends at its
+  // first cell below the ground (scoring nothing) or with a mark of p's
+  // (scoring 1); one without either scores by its boxes, 4 for each of p's
+  // and 1 for each of q's. Each cell is read once, for all the lines
+  // through it.
+  {
+    constexpr std::uint8_t kBelow = 16, kOwn = 32;
+    std::array<std::uint8_t, RealPosition::kNearCells> cells;  // those on the lines only
+    const int low = h + kGroundBit - 3;                       // the board's bit of height h - 3
+    const std::uint8_t* marks = &game.threatMap.at(i, h);
+    constexpr int row = Grid<std::uint8_t>::kRowStride;
+#pragma GCC unroll 7
+    for (int dc = -3; dc <= 3; ++dc) {
+      if (dc == 0) continue;
+      const int x = i + dc, n = dc < 0 ? -dc : dc;
+      const ColumnBits mine = game.board.Boxes(p, x) >> low, theirs = game.board.Boxes(q, x) >> low;
+#pragma GCC unroll 3
+      for (int t = -1; t <= 1; ++t) {
+        const int dh = t * n, m = marks[dc + dh * row];
+        const auto box = static_cast<std::uint8_t>(4 * (mine >> (dh + 3) & 1) + (theirs >> (dh + 3) & 1));
+        cells[RealPosition::NearCell(dc, dh)] = h + dh < 0 ? kBelow : m == ownMark || m == stackedMark ? kOwn : box;
       }
-      const int m = mark(x, y);
-      if (m == ownMark || m == stackedMark) {
-        AddTerm(score, 1);
-        whole = false;
-        break;
-      }
-      const int box = game.board.at(x, y);
-      if (box == p) lineCode += 4;
-      else if (box == q) lineCode += 1;
     }
-    if (!whole) continue;
-    switch (lineCode) {
-      case 0: AddTerm(score, 0.5); break;
-      case 1: AddTerm(score, 1); break;
-      case 2: AddTerm(score, 2); break;
-      case 4: AddTerm(score, 2); break;
-      case 8: AddTerm(score, 3); break;
-      default: break;
+    for (const RealPosition::Line& line : c.real->Lines()) {
+      const std::uint8_t a0 = cells[line[0]], a1 = cells[line[1]], a2 = cells[line[2]];
+      if (((a0 | a1 | a2) & (kBelow | kOwn)) != 0) {
+        const std::uint8_t end = (a0 & (kBelow | kOwn)) != 0 ? a0 : (a1 & (kBelow | kOwn)) != 0 ? a1 : a2;
+        if (end == kOwn) AddTerm(score, 1);
+        continue;
+      }
+      AddLineTerm(score, a0 + a1 + a2);
     }
   }
+#ifndef NDEBUG
+  {
+    // Checked builds score the lines again cell by cell from the table.
+    float lineScore = before;
+    for (int row = 0; row < RealPosition::kLines; ++row) {
+      const std::int16_t* line = game.lineTable[row];
+      int lineCode = 0;
+      bool whole = true;
+      for (int k = 0; k < 3; ++k) {
+        const int x = i + line[2 * k], y = h + line[2 * k + 1];
+        if (y < 0) {
+          whole = false;
+          break;
+        }
+        const int m = mark(x, y);
+        if (m == ownMark || m == stackedMark) {
+          AddTerm(lineScore, 1);
+          whole = false;
+          break;
+        }
+        const int box = game.board.at(x, y);
+        if (box == p) lineCode += 4;
+        else if (box == q) lineCode += 1;
+      }
+      if (!whole) continue;
+      AddLineTerm(lineScore, lineCode);
+    }
+    assert(score == lineScore);
+  }
+#endif
 
   // The wide neighbourhood, inside the range of the real position.
   for (int x = std::max(i - 3, c.savedLeft); x <= std::min(i + 3, c.savedRight); ++x)

@@ -82,6 +82,17 @@ class RealPosition {
   // inside the real range.
   int LowBalance() const { return lowBalance_; }
 
+  // The cells on the horizontal and diagonal lines within three columns of
+  // a candidate's landing cell (i, h), each by its place NearCell(dc, dh)
+  // for the cell (i + dc, h + dh).
+  static constexpr int NearCell(int dc, int dh) { return 8 * (dc + 3) + dh + 3; }
+  static constexpr int kNearCells = 8 * 6 + 6 + 1;  // NearCell(3, 3) + 1
+  // The lines of the game's line table through a cell (rows 0..11), each as
+  // the places of its three other cells in the table's order.
+  static constexpr int kLines = 12;
+  using Line = std::array<std::uint8_t, 3>;
+  const std::array<Line, kLines>& Lines() const { return lines_; }
+
  private:
   // The empty columns kept beside the real range on either side: as many as
   // one box can widen it by.
@@ -96,6 +107,7 @@ class RealPosition {
   // range to kOuter right of it; and their sums over the real range.
   std::array<std::array<std::array<std::int16_t, kStoreCols>, 2>, 2> scores_;
   std::array<std::array<int, 2>, 2> totals_{};
+  std::array<Line, kLines> lines_;
 };
 
 // What the strong player's scored pass hands to the evaluation of candidate

@@ -102,10 +102,16 @@ TEST(StrongPlayer, StopsWhenBusyIsCleared) {
 
 struct EvalTable {
   EvalTable() : game(&hooks) {}
-  float Evaluate(int left, int right, int savedLeft, int savedRight, const std::vector<std::string>& rows, int i) {
+  // A mark written into the map of the real position: column, height, mark.
+  struct Mark {
+    int col, h, mark;
+  };
+  float Evaluate(int left, int right, int savedLeft, int savedRight, const std::vector<std::string>& rows, int i,
+                 const std::vector<Mark>& drawn = {}) {
     // The real position on the saved range, the candidate on the range in
     // force, which adds empty columns only.
     testing::SetPosition(game, left, right, rows);
+    for (const Mark& m : drawn) game.threatMap.at(m.col, m.h) = static_cast<std::uint8_t>(m.mark);
     game.leftCol = static_cast<std::int16_t>(savedLeft);
     game.rightCol = static_cast<std::int16_t>(savedRight);
     const int h = game.StackHeight(i);
@@ -180,6 +186,35 @@ TEST(RealPosition, ThreatScoresAgreeWithTheWholeRange) {
 TEST(EvaluatePosition, EmptyGroundCell) {
   EvalTable t;
   EXPECT_FLOAT_EQ(t.Evaluate(-2, 2, -2, 2, {"....."}, 0), 4.0f);
+}
+
+// Each line of three cells beside the landing cell (across, and diagonal
+// above the ground) scores by what it holds: 0.5 empty, 2 with one of p's
+// boxes, 1 with one of q's; a mark of p's on it ends it for 1. On an empty
+// ground the candidate at column 0 scores 4; each case adds one thing far
+// enough away to change no other term.
+TEST(EvaluatePosition, LinesThroughTheCell) {
+  struct Case {
+    const char* name;
+    const char* row;  // height 0, columns -5..5
+    std::vector<EvalTable::Mark> marks;
+    float delta;
+  };
+  const Case cases[] = {
+      {"p's box three to the right: one line", "........1..", {}, 1.5f},
+      {"p's box two to the right: two lines", ".......1...", {}, 3.0f},
+      {"q's box three to the right", "........2..", {}, 0.5f},
+      {"p's mark ends the rising line", "...........", {{3, 3, 1}}, 0.5f},
+      {"p's stacked mark ends the falling line", "...........", {{-3, 3, 4}}, 0.5f},
+      {"q's mark leaves the line whole", "...........", {{3, 3, 2}}, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EvalTable empty, changed;
+    const float base = empty.Evaluate(-5, 5, -5, 5, {"..........."}, 0);
+    ASSERT_FLOAT_EQ(base, 4.0f);
+    EXPECT_FLOAT_EQ(changed.Evaluate(-5, 5, -5, 5, {c.row}, 0, c.marks) - base, c.delta);
+  }
 }
 
 // q's boxes on the three lowest rows of the columns strictly inside the saved
