@@ -115,11 +115,19 @@ void EvaluatePosition(Game& game, const Candidate& c, float& score) {
   AddTerm(score, c.real->ThreatScore(game, q, i, h + 1));
 
   // The close neighbourhood.
-  for (int dc = -1; dc <= 1; ++dc)
-    for (int dh = -1; dh <= 1; ++dh) {
-      if (game.board.at(i + dc, h + dh) == p) AddTerm(score, 1);
-      if (mark(i + dc, h + dh) == kMarkDead) AddTerm(score, -1.5);
+  {
+    const std::uint8_t* marks = &game.threatMap.at(i, h);
+    constexpr int row = Grid<std::uint8_t>::kRowStride;
+#pragma GCC unroll 3
+    for (int dc = -1; dc <= 1; ++dc) {
+      const ColumnBits mine = game.board.Boxes(p, i + dc) >> (h + kGroundBit - 1);  // from height h - 1
+#pragma GCC unroll 3
+      for (int dh = -1; dh <= 1; ++dh) {
+        if ((mine >> (dh + 1) & 1) != 0) AddTerm(score, 1);
+        if (marks[dc + dh * row] == kMarkDead) AddTerm(score, -1.5);
+      }
     }
+  }
 
 #ifndef NDEBUG
   const float before = score;
@@ -189,13 +197,21 @@ void EvaluatePosition(Game& game, const Candidate& c, float& score) {
 #endif
 
   // The wide neighbourhood, inside the range of the real position.
-  for (int x = std::max(i - 3, c.savedLeft); x <= std::min(i + 3, c.savedRight); ++x)
-    for (int y = std::max(h - 2, 0); y <= h + 2; ++y) {
-      const int m = mark(x, y);
-      if (m == ownMark) AddTerm(score, 0.2);
-      else if (m == kMarkDead) AddTerm(score, -1);
-      else if (m == stackedMark) AddTerm(score, 0.5);
-    }
+  {
+    const int first = std::max(i - 3, c.savedLeft) - i, last = std::min(i + 3, c.savedRight) - i;
+    const int lowest = std::max(h - 2, 0) - h;
+    const std::uint8_t* marks = &game.threatMap.at(i, h);
+    constexpr int row = Grid<std::uint8_t>::kRowStride;
+    for (int dc = first; dc <= last; ++dc)
+#pragma GCC unroll 5
+      for (int dh = -2; dh <= 2; ++dh) {
+        if (dh < lowest) continue;
+        const int m = marks[dc + dh * row];
+        if (m == ownMark) AddTerm(score, 0.2);
+        else if (m == kMarkDead) AddTerm(score, -1);
+        else if (m == stackedMark) AddTerm(score, 0.5);
+      }
+  }
 
   // Height.
   if (h == 3) AddTerm(score, 5);

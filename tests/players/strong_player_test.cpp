@@ -217,6 +217,38 @@ TEST(EvaluatePosition, LinesThroughTheCell) {
   }
 }
 
+// Around the landing cell: each of p's boxes and dead cells among the eight
+// neighbours scores 1 and -1.5; within three columns and two rows (none
+// below the ground), p's marks score 0.2, dead cells -1, p's stacked marks
+// 0.5. On an empty ground the candidate at column 0 scores 4; a box beside
+// it also fills lines (2 in place of 0.5 each).
+TEST(EvaluatePosition, Neighbourhoods) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;  // columns -5..5
+    std::vector<EvalTable::Mark> marks;
+    float delta;
+  };
+  const Case cases[] = {
+      {"p's box beside it", {"....1......"}, {}, 1 + 3 * 1.5f},
+      {"p's boxes beside it, the third above the neighbours", {"......1....", "......1....", "......1...."}, {}, 2 + 4 * 1.5f},
+      {"a mark in the summary row below the ground", {"..........."}, {{1, -1, 4}}, 0.0f},
+      {"a dead cell beside and above it", {"..........."}, {{1, 1, kMarkDead}}, -1.5f - 1},
+      {"a dead cell beside it", {"..........."}, {{-1, 0, kMarkDead}}, -1.5f - 1},
+      {"p's mark off the lines", {"..........."}, {{-2, 1, 1}}, 0.2f},
+      {"p's stacked mark off the lines", {"..........."}, {{3, 1, 4}}, 0.5f},
+      {"a dead cell off the lines", {"..........."}, {{-3, 2, kMarkDead}}, -1.0f},
+      {"marks beyond the wide neighbourhood", {"..........."}, {{4, 2, 1}, {0, 3, kMarkDead}}, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EvalTable empty, changed;
+    const float base = empty.Evaluate(-5, 5, -5, 5, {"..........."}, 0);
+    ASSERT_FLOAT_EQ(base, 4.0f);
+    EXPECT_NEAR(changed.Evaluate(-5, 5, -5, 5, c.rows, 0, c.marks) - base, c.delta, 1e-5);
+  }
+}
+
 // q's boxes on the three lowest rows of the columns strictly inside the saved
 // range: a balance of -3 costs (-3 + 1)^3 = -8, -2 costs nothing. The same
 // board with a saved range that leaves those columns outside shows the term.
