@@ -123,6 +123,50 @@ int CountWinsNearAsScanned(Game& game, int p, int col, const ScanMemory& scan) {
   return found != 0 ? 1 : 0;
 }
 
+int CountReachAfterBox(Game& game, int p, int col, int h, Bounds before) {
+#ifndef NDEBUG
+  // Checked builds write the box and ask the board too.
+  const std::int16_t winCol = game.winCol;
+  const std::uint64_t tests = game.stats.makesFourCalls;
+  game.board.Set(col, h, static_cast<Cell>(p));
+  const int written = game.CountReachNear(p, col, before);
+  game.board.Set(col, h, 0);
+  const std::int16_t writtenWinCol = game.winCol;
+  const std::uint64_t writtenTests = game.stats.makesFourCalls - tests;
+  game.winCol = winCol;
+  game.stats.makesFourCalls = tests;
+#else
+  static_cast<void>(before);
+#endif
+  const Board& board = game.board;
+  // Mostly the box makes no three of a four across or diagonal: it then
+  // adds no winning cell beside it, and only its own column needs a closer
+  // look.
+  const bool makesThree = (board.ThreeOfFourCells(p, col) >> (h + kGroundBit) & 1) != 0;
+  int count = 0, found = 0;
+  // The box's column and those beside it that CountReach scans: the range
+  // and one column beyond each end.
+  const int last = std::min(col + Game::kLineReach, game.rightCol + 1);
+  for (int c = std::max(col - Game::kLineReach, game.leftCol - 1); c <= last; ++c) {
+    const int y = c == col ? h + 1 : board.Height(c);
+    assert(Board::InStorage(c - 3, y - 3) && Board::InStorage(c + 3, y + 4));
+    const ColumnBits wins = board.WinningCells(p, c);
+    const bool closer = makesThree || c == col;
+    const auto winsAt = [&](int at) {
+      return closer ? WinsBesideBox(board, p, col, h, c, at, wins) : (wins >> (at + kGroundBit) & 1) != 0;
+    };
+    if (!winsAt(y)) continue;
+    ++count;
+    ++found;
+    game.winCol = static_cast<std::int16_t>(c);
+    if (winsAt(y + 1)) ++count;
+  }
+  game.CountReachTests(found);
+  count = std::min(count, 2);
+  assert(count == written && game.winCol == writtenWinCol && game.stats.makesFourCalls - tests == writtenTests);
+  return count;
+}
+
 int ScanReplies(Game& game, int p) { return ScanReplies(game, p, nullptr, nullptr, 0, 0); }
 
 namespace {
