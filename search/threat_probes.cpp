@@ -139,27 +139,33 @@ int CountReachAfterBox(Game& game, int p, int col, int h, Bounds before) {
   static_cast<void>(before);
 #endif
   const Board& board = game.board;
-  // Mostly the box makes no three of a four across or diagonal: it then
-  // adds no winning cell beside it, and only its own column needs a closer
-  // look.
-  const bool makesThree = (board.ThreeOfFourCells(p, col) >> (h + kGroundBit) & 1) != 0;
   int count = 0, found = 0;
-  // The box's column and those beside it that CountReach scans: the range
-  // and one column beyond each end.
-  const int last = std::min(col + Game::kLineReach, game.rightCol + 1);
-  for (int c = std::max(col - Game::kLineReach, game.leftCol - 1); c <= last; ++c) {
-    const int y = c == col ? h + 1 : board.Height(c);
-    assert(Board::InStorage(c - 3, y - 3) && Board::InStorage(c + 3, y + 4));
-    const ColumnBits wins = board.WinningCells(p, c);
-    const bool closer = makesThree || c == col;
-    const auto winsAt = [&](int at) {
-      return closer ? WinsBesideBox(board, p, col, h, c, at, wins) : (wins >> (at + kGroundBit) & 1) != 0;
-    };
-    if (!winsAt(y)) continue;
-    ++count;
-    ++found;
-    game.winCol = static_cast<std::int16_t>(c);
-    if (winsAt(y + 1)) ++count;
+  if ((board.ThreeOfFourCells(p, col) >> (h + kGroundBit) & 1) == 0) {
+    // Mostly the box makes no three of a four across or diagonally: it then
+    // adds no winning cell beside it, and as none of the other columns wins
+    // before it, only its own can, in the cell on top of it: upright on top
+    // of three, or as that cell did before.
+    const ColumnBits column = board.Boxes(p, col) | ColumnBits{1} << (h + kGroundBit);
+    const ColumnBits onTop = (board.WinningCells(p, col) | detail::FourUpright(&column)) >> (h + 1 + kGroundBit);
+    if ((onTop & 1) != 0) {
+      found = 1;
+      count = 1 + static_cast<int>(onTop >> 1 & 1);
+      game.winCol = static_cast<std::int16_t>(col);
+    }
+  } else {
+    // The box's column and those beside it that CountReach scans: the range
+    // and one column beyond each end.
+    const int last = std::min(col + Game::kLineReach, game.rightCol + 1);
+    for (int c = std::max(col - Game::kLineReach, game.leftCol - 1); c <= last; ++c) {
+      const int y = c == col ? h + 1 : board.Height(c);
+      assert(Board::InStorage(c - 3, y - 3) && Board::InStorage(c + 3, y + 4));
+      const ColumnBits wins = board.WinningCells(p, c);
+      if (!WinsBesideBox(board, p, col, h, c, y, wins)) continue;
+      ++count;
+      ++found;
+      game.winCol = static_cast<std::int16_t>(c);
+      if (WinsBesideBox(board, p, col, h, c, y + 1, wins)) ++count;
+    }
   }
   game.CountReachTests(found);
   count = std::min(count, 2);
