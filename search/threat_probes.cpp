@@ -312,17 +312,33 @@ int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int mov
                                                     : threatsBefore[last - left + 1] - threatsBefore[first - left] -
                                                           static_cast<int>(wins[j] >> (h + kGroundBit) & 1);
       const bool onTwo = (board.Boxes(p, i) >> (h - 2 + kGroundBit) & 3) == 3;
-      bool plain = threatsAround == 0 && !onTwo && (wins[j] >> (h + 1 + kGroundBit) & 1) == 0;
-      if (plain) {
+      // Without two of p's boxes under it and without a three of a four,
+      // the box adds no winning cell: only the threats standing already win.
+      bool adds = onTwo;
+      if (!onTwo) {
         // What the earlier scan found of the same cell, p's new box aside.
         const std::uint8_t known = earlier != nullptr ? knownThrees[j] : 0;
         const unsigned three = ThreeOfFourAt(board, p, i, h, known, moved, movedHeight);
         assert(three == (board.ThreeOfFourCells(p, i) >> (h + kGroundBit) & 1));  // checked builds ask the board
         threes = static_cast<std::uint8_t>(2 | three);
-        plain = three == 0;
+        adds = three != 0;
       }
-      if (plain) {
+      if (!adds && threatsAround == 0 && (wins[j] >> (h + 1 + kGroundBit) & 1) == 0) {
         moveTests = static_cast<std::uint8_t>(moveTests + last - first + 1);
+      } else if (!adds) {
+        for (int c = first; c <= last; ++c) {
+          // Whether p wins in the landing cell (bit 0) and the cell above it
+          // (bit 1); the box's own column lands one higher.
+          const unsigned standing = c == i ? static_cast<unsigned>(wins[j] >> (h + 1 + kGroundBit) & 3)
+                                           : landingWins[c - left];
+          ++moveTests;
+          if ((standing & 1) == 0) continue;
+          ++d;
+          threatCol = c;
+          ++moveTests;
+          d += static_cast<int>(standing >> 1);
+          if (d > 1) break;
+        }
       } else {
         for (int c = first; c <= last; ++c) {
           const int y = c == i ? h + 1 : height[c - left];
@@ -335,8 +351,8 @@ int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int mov
           if (WinsBesideBox(board, p, i, h, c, y + 1, before)) ++d;
           if (d > 1) break;
         }
-        if (d == 1) found = threatCol - i + 4;
       }
+      if (d == 1) found = threatCol - i + 4;
     }
     tests += moveTests;
     if (keep != nullptr) {
