@@ -28,8 +28,11 @@ class MoveTimeHistogram {
       static_cast<std::size_t>(kLastDoubling - kFirstDoubling + 1) * kStepsPerDoubling;
 
   void Add(double seconds) {
-    if (counts_.empty()) counts_.assign(kBuckets, 0);
-    ++counts_[Bucket(seconds)];
+    // The buckets up to the longest time so far: a match of quick moves
+    // touches a few pages of them, not all of them at its first move.
+    const std::size_t b = Bucket(seconds);
+    if (b >= counts_.size()) counts_.resize(std::max(b + 1, std::min(2 * counts_.size(), kBuckets)), 0);
+    ++counts_[b];
     if (count_ == 0 || seconds > max_) max_ = seconds;
     ++count_;
   }
@@ -76,7 +79,7 @@ class MoveTimeHistogram {
   }
 
  private:
-  std::vector<std::uint64_t> counts_;  // kBuckets of them from the first time on
+  std::vector<std::uint64_t> counts_;  // the first buckets, up to the longest time's
   std::uint64_t count_ = 0;
   double max_ = 0.0;
 };

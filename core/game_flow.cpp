@@ -97,7 +97,7 @@ void Game::StartGame(StartOptions options) {
 void Game::PlaceBox(int p, int col, MoveSource source) {
   Hooks& ui = hooks();
   if (!redo.replaying) ForgetRedo();  // a new move: what was taken back is gone
-  ui.AddHistoryEntry(MoveListEntry(moveNo, col));
+  ui.AddHistoryEntry(moveNo, col);
   const int h = StackHeight(col);
   const int pc = moveCols[moveNo - 1];
   ui.UnmarkMove(pc, StackHeight(pc) - 1);

@@ -82,7 +82,9 @@ class Hooks {
   virtual void ShowHistoryFrame() {}
 
   // Move list.
-  virtual void AddHistoryEntry(const std::string& /*text*/) {}
+  // Move n went into column col; its line reads Game::MoveListEntry(n, col),
+  // written only where a list shows it.
+  virtual void AddHistoryEntry(int /*n*/, int /*col*/) {}
   virtual void RemoveHistoryEntry(int /*index*/) {}
   virtual void ClearHistory() {}
 

@@ -2,7 +2,6 @@
 #include "core/translation.h"
 
 #include <string>
-#include <vector>
 
 namespace potoran {
 
@@ -29,20 +28,23 @@ std::string Translate(const char* context, const char* source, const char* /*dis
 }
 
 std::string FillIn(std::string_view text, std::initializer_list<std::string_view> args) {
-  const std::vector<std::string_view> values(args);
+  const std::string_view* values = args.begin();
+  std::size_t length = text.size();
+  for (const std::string_view arg : args) length += arg.size();
   std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
-      const std::size_t k = static_cast<std::size_t>(text[i + 1] - '1');
-      if (k < values.size()) {
-        out += values[k];
-        ++i;
-        continue;
-      }
-    }
-    out += text[i];
+  out.reserve(length);
+  // The text between markers goes in as whole runs.
+  std::size_t run = 0;
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '%' || text[i + 1] < '1' || text[i + 1] > '9') continue;
+    const auto k = static_cast<std::size_t>(text[i + 1] - '1');
+    if (k >= args.size()) continue;
+    out.append(text, run, i - run);
+    out.append(values[k]);
+    run = i + 2;
+    ++i;
   }
+  out.append(text, run);
   return out;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QSignalBlocker>
 
+#include "core/game.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/widget_display.h"
 
@@ -72,7 +73,9 @@ void HistoryPanel::SetHistoryEnabled(bool on) {
 
 void HistoryPanel::ShowHistoryFrame() { ShowAtOnce(this, true); }
 
-void HistoryPanel::AddHistoryEntry(const std::string& text) { list_->addItem(QString::fromStdString(text)); }
+void HistoryPanel::AddHistoryEntry(int n, int col) {
+  list_->addItem(QString::fromStdString(Game::MoveListEntry(n, col)));
+}
 
 void HistoryPanel::RemoveHistoryEntry(int index) {
   if (index >= 0 && index < list_->count()) delete list_->takeItem(index);

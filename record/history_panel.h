@@ -29,7 +29,7 @@ class HistoryPanel : public QFrame, public Hooks, public HistoryControls {
   // ---- The move list's hooks ----
   void SetHistoryEnabled(bool on) override;
   void ShowHistoryFrame() override;
-  void AddHistoryEntry(const std::string& text) override;
+  void AddHistoryEntry(int n, int col) override;
   void RemoveHistoryEntry(int index) override;
   void ClearHistory() override;
 

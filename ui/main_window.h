@@ -155,7 +155,7 @@ class MainWindow : public QMainWindow, public Hooks {
   void PumpEvents() override;
   void SetHistoryEnabled(bool on) override { history_->SetHistoryEnabled(on); }
   void ShowHistoryFrame() override { history_->ShowHistoryFrame(); }
-  void AddHistoryEntry(const std::string& text) override { history_->AddHistoryEntry(text); }
+  void AddHistoryEntry(int n, int col) override { history_->AddHistoryEntry(n, col); }
   void RemoveHistoryEntry(int index) override { history_->RemoveHistoryEntry(index); }
   void ClearHistory() override { history_->ClearHistory(); }
 

@@ -30,6 +30,8 @@ TEST(FillIn, PutsTheArgumentsInPlace) {
       {"100% sure, %", {}, "100% sure, %"},
       {"%1", {"%2"}, "%2"},                                 // an argument is not filled in again
       {"", {"a"}, ""},
+      {"%1%2", {"a", "b"}, "ab"},                           // markers side by side
+      {"%%1%", {"x"}, "%x%"},                               // a percent sign before and after one
   };
   for (const Case& c : cases) {
     std::string out;

@@ -68,7 +68,7 @@ class HashingHooks : public Hooks {
   void PumpEvents() override { Call("PumpEvents"); }
   void SetHistoryEnabled(bool on) override { Call("SetHistoryEnabled", on); }
   void ShowHistoryFrame() override { Call("ShowHistoryFrame"); }
-  void AddHistoryEntry(const std::string& t) override { Text("AddHistoryEntry", t); }
+  void AddHistoryEntry(int n, int col) override { Text("AddHistoryEntry", Game::MoveListEntry(n, col)); }
   void RemoveHistoryEntry(int i) override { Call("RemoveHistoryEntry", i); }
   void ClearHistory() override { Call("ClearHistory"); }
   void FaceCtrl(int id) override {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/game.h"
 #include "core/turn_driver.h"
 #include "record/move_history.h"
 #include "record/record_file.h"
@@ -55,7 +56,8 @@ class RedoRecorder : public Hooks {
     Log("SetTurnLabel", p);
     turnLabel = p;
   }
-  void AddHistoryEntry(const std::string& text) override {
+  void AddHistoryEntry(int n, int col) override {
+    const std::string text = Game::MoveListEntry(n, col);
     log.push_back("AddHistoryEntry " + text);
     history.push_back(text);
   }

@@ -43,7 +43,10 @@ class WindowStateRecorder : public Hooks {
   void SetUndoEnabled(bool on) override { ++calls; undoEnabled = on; }
   void SetStatusText(const std::string& text) override { ++calls; status = text; }
   void ShowMessage(const std::string& text, const std::string&) override { ++calls; messages.push_back(text); }
-  void AddHistoryEntry(const std::string& text) override { ++calls; history.push_back(text); }
+  void AddHistoryEntry(int n, int col) override {
+    ++calls;
+    history.push_back(Game::MoveListEntry(n, col));
+  }
   void RemoveHistoryEntry(int index) override { ++calls; history.erase(history.begin() + index); }
   void ClearHistory() override { ++calls; history.clear(); }
   void MarkMove(int, int) override { ++calls; }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game.h"
 #include "core/hooks.h"
 
 namespace potoran::testing {
@@ -70,7 +71,7 @@ class HookCallLog : public Hooks {
     messages.push_back(text);
   }
   void ResultsChanged() override { Log("ResultsChanged"); }
-  void AddHistoryEntry(const std::string& t) override { history.push_back(t); }
+  void AddHistoryEntry(int n, int col) override { history.push_back(Game::MoveListEntry(n, col)); }
   void RemoveHistoryEntry(int i) override { history.erase(history.begin() + i); }
   void ClearHistory() override { history.clear(); }
   void FaceCtrl(int id) override {
