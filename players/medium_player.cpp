@@ -121,13 +121,12 @@ int ChooseMedium(Game& game, int p) {
         for (const auto& d : kPairs)
           if (Holds(game, i + d[0], h + d[1], p) && Holds(game, i + d[2], h + d[3], p)) AddTerm(r, 9);
 
-      // q's box in place of p's; p's comes out first, the latest box first, as
-      // the board takes trial boxes back most cheaply.
+      // q's box in place of p's, judged without writing it; p's comes out
+      // first, the latest box first, as the board takes trial boxes back
+      // most cheaply.
       game.board.Set(i, h, 0);
-      game.board.Set(i, h, other);
       game.TrialWiden(i);
-      const int s = game.CountReachNear(q, i, real);
-      game.board.Set(i, h, 0);
+      const int s = CountReachAfterBox(game, q, i, h, real);
 
       const int w = game.rightCol - game.leftCol;
       const double avg = Game::StackAverage(stackSum, w);

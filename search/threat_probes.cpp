@@ -123,6 +123,56 @@ int CountWinsNearAsScanned(Game& game, int p, int col, const ScanMemory& scan) {
   return found != 0 ? 1 : 0;
 }
 
+int CountReachAfterBox(Game& game, int p, int col, int h, Bounds before) {
+#ifndef NDEBUG
+  // Checked builds write the box and ask the board too.
+  const std::int16_t winCol = game.winCol;
+  const std::uint64_t tests = game.stats.makesFourCalls;
+  game.board.Set(col, h, static_cast<Cell>(p));
+  const int written = game.CountReachNear(p, col, before);
+  game.board.Set(col, h, 0);
+  const std::int16_t writtenWinCol = game.winCol;
+  const std::uint64_t writtenTests = game.stats.makesFourCalls - tests;
+  game.winCol = winCol;
+  game.stats.makesFourCalls = tests;
+#else
+  static_cast<void>(before);
+#endif
+  const Board& board = game.board;
+  int count = 0, found = 0;
+  if ((board.ThreeOfFourCells(p, col) >> (h + kGroundBit) & 1) == 0) {
+    // Mostly the box makes no three of a four across or diagonally: it then
+    // adds no winning cell beside it, and as none of the other columns wins
+    // before it, only its own can, in the cell on top of it: upright on top
+    // of three, or as that cell did before.
+    const ColumnBits column = board.Boxes(p, col) | ColumnBits{1} << (h + kGroundBit);
+    const ColumnBits onTop = (board.WinningCells(p, col) | detail::FourUpright(&column)) >> (h + 1 + kGroundBit);
+    if ((onTop & 1) != 0) {
+      found = 1;
+      count = 1 + static_cast<int>(onTop >> 1 & 1);
+      game.winCol = static_cast<std::int16_t>(col);
+    }
+  } else {
+    // The box's column and those beside it that CountReach scans: the range
+    // and one column beyond each end.
+    const int last = std::min(col + Game::kLineReach, game.rightCol + 1);
+    for (int c = std::max(col - Game::kLineReach, game.leftCol - 1); c <= last; ++c) {
+      const int y = c == col ? h + 1 : board.Height(c);
+      assert(Board::InStorage(c - 3, y - 3) && Board::InStorage(c + 3, y + 4));
+      const ColumnBits wins = board.WinningCells(p, c);
+      if (!WinsBesideBox(board, p, col, h, c, y, wins)) continue;
+      ++count;
+      ++found;
+      game.winCol = static_cast<std::int16_t>(c);
+      if (WinsBesideBox(board, p, col, h, c, y + 1, wins)) ++count;
+    }
+  }
+  game.CountReachTests(found);
+  count = std::min(count, 2);
+  assert(count == written && game.winCol == writtenWinCol && game.stats.makesFourCalls - tests == writtenTests);
+  return count;
+}
+
 int ScanReplies(Game& game, int p) { return ScanReplies(game, p, nullptr, nullptr, 0, 0); }
 
 namespace {
@@ -262,17 +312,33 @@ int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int mov
                                                     : threatsBefore[last - left + 1] - threatsBefore[first - left] -
                                                           static_cast<int>(wins[j] >> (h + kGroundBit) & 1);
       const bool onTwo = (board.Boxes(p, i) >> (h - 2 + kGroundBit) & 3) == 3;
-      bool plain = threatsAround == 0 && !onTwo && (wins[j] >> (h + 1 + kGroundBit) & 1) == 0;
-      if (plain) {
+      // Without two of p's boxes under it and without a three of a four,
+      // the box adds no winning cell: only the threats standing already win.
+      bool adds = onTwo;
+      if (!onTwo) {
         // What the earlier scan found of the same cell, p's new box aside.
         const std::uint8_t known = earlier != nullptr ? knownThrees[j] : 0;
         const unsigned three = ThreeOfFourAt(board, p, i, h, known, moved, movedHeight);
         assert(three == (board.ThreeOfFourCells(p, i) >> (h + kGroundBit) & 1));  // checked builds ask the board
         threes = static_cast<std::uint8_t>(2 | three);
-        plain = three == 0;
+        adds = three != 0;
       }
-      if (plain) {
+      if (!adds && threatsAround == 0 && (wins[j] >> (h + 1 + kGroundBit) & 1) == 0) {
         moveTests = static_cast<std::uint8_t>(moveTests + last - first + 1);
+      } else if (!adds) {
+        for (int c = first; c <= last; ++c) {
+          // Whether p wins in the landing cell (bit 0) and the cell above it
+          // (bit 1); the box's own column lands one higher.
+          const unsigned standing = c == i ? static_cast<unsigned>(wins[j] >> (h + 1 + kGroundBit) & 3)
+                                           : landingWins[c - left];
+          ++moveTests;
+          if ((standing & 1) == 0) continue;
+          ++d;
+          threatCol = c;
+          ++moveTests;
+          d += static_cast<int>(standing >> 1);
+          if (d > 1) break;
+        }
       } else {
         for (int c = first; c <= last; ++c) {
           const int y = c == i ? h + 1 : height[c - left];
@@ -285,8 +351,8 @@ int Scan(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int mov
           if (WinsBesideBox(board, p, i, h, c, y + 1, before)) ++d;
           if (d > 1) break;
         }
-        if (d == 1) found = threatCol - i + 4;
       }
+      if (d == 1) found = threatCol - i + 4;
     }
     tests += moveTests;
     if (keep != nullptr) {

@@ -54,6 +54,14 @@ void CountWinsNearAsScanned(Game& game, int col, int threat);
 // board; the board's count otherwise.
 int CountWinsNearAsScanned(Game& game, int p, int col, const ScanMemory& scan);
 
+// What CountReachNear(p, col, before) gives once p's box stands in the
+// landing cell h of col, judged without writing the box: the count, winCol
+// and the tests alike. The range has widened for the box already, and, as
+// CountReachNear asks, p has no immediate win in the range before (nor one
+// column beyond either end), so only the columns within three of the box
+// can win.
+int CountReachAfterBox(Game& game, int p, int col, int h, Bounds before);
+
 // p's threat-making moves, leaving aside every move on top of which the
 // opponent would complete four: 0 none, 1 exactly one single-threat move
 // (replyCol, with winCol its threat), 2 a move giving CountWinsNear 2, 3

@@ -63,6 +63,50 @@ TEST(CountWinsNear, CountsOnlyThePlayersOwnLines) {
   EXPECT_EQ(CountWinsNear(g, 2, 1), 0);
 }
 
+// Judged without writing it, a trial box in a position without an immediate
+// win of its side gives the count, winCol and tests that CountReachNear gives
+// with the box written: on random boards, in both modes, for every column
+// and either side's box, the range widened for the box. Mostly only the
+// box's own column or a standing threat can win; boxes making three of a
+// four across or diagonally and the columns the range gained are met too.
+TEST(CountReachAfterBox, CountsAsTheWrittenBoxWould) {
+  std::mt19937 random(13);
+  int compared = 0, found = 0, stacked = 0;
+  for (int n = 0; n < 400; ++n) {
+    Game g;
+    g.splitable = n % 2 == 0;
+    FillRandomly(g, random, 3, 5);
+    for (int x = 1; x <= 2; ++x) {
+      if (g.CountReach(x) != 0) continue;
+      for (int i = g.leftCol; i <= g.rightCol; ++i) {
+        const Bounds before{g.leftCol, g.rightCol};
+        const int h = g.StackHeight(i);
+        g.TrialWiden(i);
+        g.board.Set(i, h, static_cast<Cell>(x));
+        g.winCol = -99;
+        const std::uint64_t tests = g.stats.makesFourCalls;
+        const int written = g.CountReachNear(x, i, before);
+        const int writtenCol = g.winCol;
+        const std::uint64_t writtenTests = g.stats.makesFourCalls - tests;
+        g.board.Set(i, h, 0);
+        const Board empty = g.board;
+        g.winCol = -99;
+        EXPECT_EQ(CountReachAfterBox(g, x, i, h, before), written) << "board " << n << ", column " << i;
+        EXPECT_EQ(g.winCol, writtenCol) << "board " << n << ", column " << i;
+        EXPECT_EQ(g.stats.makesFourCalls - tests - writtenTests, writtenTests) << "board " << n << ", column " << i;
+        EXPECT_TRUE(g.board == empty) << "board " << n << ", column " << i;
+        ++compared;
+        found += written != 0;
+        stacked += written == 2;
+        g.leftCol = static_cast<std::int16_t>(before.left);
+        g.rightCol = static_cast<std::int16_t>(before.right);
+      }
+    }
+  }
+  EXPECT_GT(found, compared / 20);
+  EXPECT_GT(stacked, 0);
+}
+
 struct ScanCase {
   const char* name;
   int left, right;
