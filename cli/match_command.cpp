@@ -16,6 +16,7 @@
 
 #include "cli/commands.h"
 #include "cli/move_time_histogram.h"
+#include "cli/usable_cores.h"
 #include "cli/position_setup.h"
 #include "core/game.h"
 #include "players/choosers.h"
@@ -226,7 +227,7 @@ void RunMatch(const MatchOptions& options) {
   MatchReport report(options, kinds);
   if (options.jobs) {
     const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
-    int threads = *options.jobs != 0 ? *options.jobs : static_cast<int>(std::thread::hardware_concurrency());
+    int threads = *options.jobs != 0 ? *options.jobs : UsableCores();
     threads = std::clamp(threads, 1, options.games);
     PlayIndependentGames(options, kinds, seed, threads, report);
   } else {
