@@ -56,7 +56,7 @@ ColumnFinding JudgeColumn(Game& game, int p, int i) {
     // The searches from the opponent's threats scan on from this scan of
     // the position before the reply.
     ScanMemory replies;
-    const int k = ScanReplies(game, q, &replies, nullptr, 0, 0);
+    const int k = ScanReplies(game, q, replies);
     if (k == 2) {
       finding = Finding::kOpponentForcedWin;
     } else if (k == 1) {

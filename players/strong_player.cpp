@@ -45,7 +45,7 @@ int ChooseStrong(Game& game, int p) {
     const std::array<std::int16_t, kDoubleListSize> doubleList = game.doubleList, doubleThreats = game.doubleThreats;
     const std::int16_t winCol = game.winCol;
     const std::uint64_t tests = game.stats.makesFourCalls;
-    const int found = ScanReplies(game, p, &moves, nullptr, 0, -1);
+    const int found = ScanReplies(game, p, moves);
     game.replyCol = replyCol;
     game.doubleList = doubleList;
     game.doubleThreats = doubleThreats;
@@ -108,7 +108,7 @@ int ChooseStrong(Game& game, int p) {
           // The searches from the opponent's threats scan on from this
           // scan of the position before the reply.
           ScanMemory replies;
-          const int s = ScanReplies(game, q, &replies, nullptr, 0, 0);
+          const int s = ScanReplies(game, q, replies);
           if (s == 1) {
             const int t = game.replyCol;
             const int ht = game.StackHeight(t);

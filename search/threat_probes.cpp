@@ -174,6 +174,7 @@ int CountReachAfterBox(Game& game, int p, int col, int h, Bounds before) {
 }
 
 int ScanReplies(Game& game, int p) { return ScanReplies(game, p, nullptr, nullptr, 0, 0); }
+int ScanReplies(Game& game, int p, ScanMemory& keep) { return ScanReplies(game, p, &keep, nullptr, 0, 0); }
 
 namespace {
 

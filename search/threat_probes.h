@@ -40,6 +40,8 @@ struct ScanMemory {
 // move judged in the same window is taken as the earlier scan found it.
 // The answer is the same either way.
 int ScanReplies(Game& game, int p, ScanMemory* keep, const ScanMemory* earlier, int moved, int blocked);
+// A scan from nothing that leaves what it found of each move in keep.
+int ScanReplies(Game& game, int p, ScanMemory& keep);
 
 // What CountWinsNear(game, p, col) does after p's box in col when ScanReplies
 // found that the move makes the one threat in column threat and the range

@@ -139,7 +139,7 @@ TEST(SearchForcedWin, SearchesOnFromTheScanBeforeTheThreat) {
     random.discard(1000);
     const int p = 1 + static_cast<int>(random() % 2);
     ScanMemory earlier;
-    const int found = ScanReplies(handed, p, &earlier, nullptr, 0, 0);
+    const int found = ScanReplies(handed, p, earlier);
     ASSERT_EQ(ScanReplies(fresh, p), found);
     if (found != 1 && found != 3) continue;
     const std::array<std::int16_t, kDoubleListSize> moves = handed.doubleList;

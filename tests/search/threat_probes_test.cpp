@@ -266,7 +266,7 @@ TEST(ScanReplies, TakesAnEarlierScanOfMovesOutOfReach) {
     FillRandomly(g, random, 4, 5);
     const int p = 1 + static_cast<int>(random() % 2);
     ScanMemory earlier;
-    int result = ScanReplies(g, p, &earlier, nullptr, 0, 0);
+    int result = ScanReplies(g, p, earlier);
     // The later position of each step: a box of p, one of the opponent at
     // most three columns from it, and perhaps a wider range. A scan that
     // found a move making two threats stopped there and is of no use later.
